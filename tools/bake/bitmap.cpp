@@ -1,0 +1,152 @@
+#include "bake/bitmap.h"
+
+#include "platform/shape.h"
+
+#include <cstdio> // jpeglib.h needs FILE
+#include <jpeglib.h>
+#include <webp/encode.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace pellivant::bake {
+namespace {
+
+constexpr int alpha = 3;
+constexpr int quality = 88;
+/// Up to this many pixels a sprite is kept without loss: it costs little, and lettering stays crisp.
+constexpr std::size_t largestLossless = 160UL * 160;
+
+} // namespace
+
+Bitmap Bitmap::fromPremultiplied(const unsigned char* data, int width, int height) {
+    Bitmap bitmap(width, height);
+    for (Pixel& pixel : bitmap.pixels_) {
+        std::uint32_t argb = 0;
+        std::memcpy(&argb, data, sizeof argb);
+        data += sizeof argb;
+        const std::uint32_t a = argb >> 24U;
+        const auto straight = [&](unsigned shift) {
+            return static_cast<std::uint8_t>(std::min(255U, (((argb >> shift) & 255U) * 255 + a / 2) / a));
+        };
+        if (a != 0)
+            pixel = {straight(16), straight(8), straight(0), static_cast<std::uint8_t>(a)};
+    }
+    return bitmap;
+}
+
+Bitmap::Pixel Bitmap::at(int x, int y) const {
+    return x < 0 || y < 0 || x >= width_ || y >= height_ ? Pixel{} : pixels_[std::size_t(y) * width_ + x];
+}
+
+PixelBox Bitmap::extent(int leastAlpha) const {
+    int left = width_, top = height_, right = 0, bottom = 0;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            if (at(x, y)[alpha] < leastAlpha)
+                continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = y + 1;
+        }
+    }
+    return right == 0 ? PixelBox{} : PixelBox{left, top, right - left, bottom - top};
+}
+
+Bitmap Bitmap::cropped(const PixelBox& box) const {
+    Bitmap part(box.width, box.height);
+    auto pixel = part.pixels_.begin();
+    for (int y = 0; y < box.height; ++y)
+        for (int x = 0; x < box.width; ++x)
+            *pixel++ = at(box.x + x, box.y + y);
+    return part;
+}
+
+bool Bitmap::opaque() const {
+    // Layers that are composed with rounding can leave a backdrop a hair short of full alpha.
+    return std::ranges::all_of(pixels_, [](const Pixel& pixel) { return pixel[alpha] >= 250; });
+}
+
+/// Filtering mixes in the colour of clear neighbours; left black, they would outline every sprite.
+Bitmap Bitmap::withColourBledOut() const {
+    Bitmap bled = *this;
+    auto pixel = bled.pixels_.begin();
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x, ++pixel) {
+            if ((*pixel)[alpha] != 0)
+                continue;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (const Pixel neighbour = at(x + dx, y + dy); neighbour[alpha] > (*pixel)[alpha])
+                        *pixel = neighbour;
+            (*pixel)[alpha] = 0;
+        }
+    }
+    return bled;
+}
+
+std::string Bitmap::toJpeg() const {
+    jpeg_error_mgr errors{};
+    jpeg_compress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &bytes, &size);
+    jpeg.image_width = width_;
+    jpeg.image_height = height_;
+    jpeg.input_components = 4;
+    jpeg.in_color_space = JCS_EXT_RGBX;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, quality, TRUE);
+    jpeg.optimize_coding = TRUE;
+    jpeg_start_compress(&jpeg, TRUE);
+    while (jpeg.next_scanline < jpeg.image_height) {
+        auto* row = const_cast<JSAMPLE*>(pixels_[std::size_t(jpeg.next_scanline) * width_].data());
+        jpeg_write_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    std::string file(bytes, bytes + size);
+    std::free(bytes);
+    return file;
+}
+
+std::string Bitmap::toWebp() const {
+    const Bitmap bled = withColourBledOut();
+    WebPConfig config;
+    WebPPicture picture;
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    bool done = WebPConfigInit(&config) != 0 && WebPPictureInit(&picture) != 0;
+    if (done) {
+        config.lossless = pixels_.size() <= largestLossless ? 1 : 0;
+        config.quality = config.lossless != 0 ? 20 : quality;
+        config.method = 2;
+        config.exact = config.lossless;
+        picture.use_argb = 1;
+        picture.width = width_;
+        picture.height = height_;
+        picture.writer = WebPMemoryWrite;
+        picture.custom_ptr = &writer;
+        done = WebPPictureImportRGBA(&picture, bled.pixels_.front().data(), width_ * 4) != 0 &&
+               WebPEncode(&config, &picture) != 0;
+        WebPPictureFree(&picture);
+    }
+    std::string file(writer.mem, writer.mem + writer.size);
+    WebPMemoryWriterClear(&writer);
+    if (!done)
+        throw std::runtime_error("the WebP encoder failed");
+    return file;
+}
+
+std::string Bitmap::toShape() const {
+    // Every other pixel is fine enough: one cell to a stage unit.
+    return Shape::sample((width_ + 1) / 2, (height_ + 1) / 2,
+                         [&](int x, int y) { return at(2 * x, 2 * y)[alpha] >= solidAlpha; })
+        .toBytes();
+}
+
+} // namespace pellivant::bake
