@@ -1,7 +1,15 @@
+# Lets the target, and those that link it, include the headers of one folder as "folder/header.h". No other target has
+# that path, so an include against the direction of the layers does not compile.
+function(pellivant_headers name scope folder)
+    cmake_path(ABSOLUTE_PATH folder)
+    cmake_path(GET folder FILENAME prefix)
+    set(includes ${PROJECT_BINARY_DIR}/include/${name})
+    file(MAKE_DIRECTORY ${includes})
+    file(CREATE_LINK ${folder} ${includes}/${prefix} SYMBOLIC)
+    target_include_directories(${name} ${scope} ${includes})
+endfunction()
+
 # A library of the sources in one folder (the current one unless given), less its main.cpp.
-#
-# Its headers are included as "folder/header.h". That path exists only for the targets that link the library, so an
-# include against the direction of the layers does not compile.
 function(pellivant_library name)
     set(folder ${CMAKE_CURRENT_SOURCE_DIR})
     if(ARGC GREATER 1)
@@ -10,10 +18,5 @@ function(pellivant_library name)
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
-
-    cmake_path(GET folder FILENAME prefix)
-    set(includes ${PROJECT_BINARY_DIR}/include/${name})
-    file(MAKE_DIRECTORY ${includes})
-    file(CREATE_LINK ${folder} ${includes}/${prefix} SYMBOLIC)
-    target_include_directories(${name} PUBLIC ${includes})
+    pellivant_headers(${name} PUBLIC ${folder})
 endfunction()

@@ -133,7 +133,7 @@ nlohmann::json bakePicture(const Drawing& drawing, const fs::path& cache) {
     const fs::path description = stem.string() + ".json";
     if (!fs::exists(description))
         writeWhole(description, render(drawing, stem).dump());
-    return nlohmann::json::parse(readFile(description));
+    return nlohmann::json::parse(mustRead(description));
 }
 
 void writePreview(const Drawing& drawing, const fs::path& file) {

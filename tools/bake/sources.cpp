@@ -1,6 +1,7 @@
 #include "bake/sources.h"
 
 #include "bake/notation.h"
+#include "platform/files.h"
 
 #include <pugixml.hpp>
 
@@ -9,7 +10,6 @@
 #include <functional>
 #include <regex>
 #include <set>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -38,7 +38,7 @@ std::string withReferences(const std::string& name, std::string value, const Rew
 
 class Reader {
 public:
-    explicit Reader(const fs::path& path) : path_(path.string()), text_(readFile(path)) {
+    explicit Reader(const fs::path& path) : path_(path.string()), text_(mustRead(path)) {
         for (auto at = text_.find('\n'); at != std::string::npos; at = text_.find('\n', at + 1))
             lineEnds_.push_back(static_cast<std::ptrdiff_t>(at));
     }
@@ -82,13 +82,10 @@ std::string idOf(const std::string& reference) {
 
 } // namespace
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw Mistake(path.string(), "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+std::string mustRead(const fs::path& path) {
+    if (auto text = readFile(path))
+        return *text;
+    throw Mistake(path.string(), "cannot be read");
 }
 
 const Element& Sources::lookUp(const std::string& address) {
@@ -191,7 +188,7 @@ void Sources::link(const std::string& folder) {
             const std::string way = home.folder == folder ? "" : "../" + home.folder + "/";
             return (&home == &file ? "" : way + home.stem + ".svg") + "#" + idOf(reference);
         };
-        const std::string text = readFile(path);
+        const std::string text = mustRead(path);
         std::string linked;
         auto done = text.begin();
         for (std::sregex_iterator match(text.begin(), text.end(), attribute), end; match != end; ++match) {

@@ -45,6 +45,6 @@ private:
     std::map<std::string, std::string> definitionXml_;
 };
 
-std::string readFile(const std::filesystem::path& path);
+std::string mustRead(const std::filesystem::path& path);
 
 } // namespace pellivant::bake

@@ -1,0 +1,323 @@
+// The tree, the timeline, handlers and time. Looks and geometry are in clip_display.cpp.
+
+#include "platform/clip.h"
+
+#include "platform/stage.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pellivant {
+
+ClipRef::ClipRef(Clip& clip) : clip_(clip.weak_from_this()) {}
+
+Clip* ClipRef::get() const {
+    const auto clip = clip_.lock();
+    return clip && !clip->discarded() ? clip.get() : nullptr;
+}
+
+Clip::Clip(Stage& stage, const ClipData& data, Clip* parent)
+    : stage_(stage), data_(data), parent_(parent), discarded_(parent && parent->discarded_), text_(data.text) {}
+
+std::string Clip::path() const {
+    const std::string above = parent_ ? parent_->path() : "";
+    return above.empty() || name_.empty() ? above + name_ : above + "." + name_;
+}
+
+std::vector<Clip*> Clip::children() const {
+    std::vector<Clip*> clips;
+    for (const Entry& entry : entries_)
+        if (entry.clip)
+            clips.push_back(entry.clip.get());
+    return clips;
+}
+
+Clip* Clip::find(std::string_view path) const {
+    const auto dot = path.find('.');
+    for (const Entry& entry : entries_)
+        if (entry.clip && entry.clip->name_ == path.substr(0, dot))
+            return dot == std::string_view::npos ? entry.clip.get() : entry.clip->find(path.substr(dot + 1));
+    return nullptr;
+}
+
+Clip& Clip::operator[](std::string_view path) const {
+    if (Clip* clip = find(path))
+        return *clip;
+    throw ArtError("no '" + std::string(path) + "' on frame " + std::to_string(frame_) + " of '" + this->path() + "'");
+}
+
+Clip& Clip::add(const ClipData& data, std::string name, const Role& role) {
+    const auto child = std::make_shared<Clip>(stage_, data, this);
+    child->name_ = std::move(name);
+    child->placeLayers();
+    entries_.push_back({nullptr, child});
+    child->bringToFront();
+    if (role)
+        role(*child);
+    if (started_)
+        child->start();
+    return *child;
+}
+
+void Clip::remove() {
+    if (discarded_ || !parent_)
+        return;
+    changed();
+    stage_.keepUntilEventEnds(shared_from_this());
+    discard();
+    std::erase_if(parent_->entries_, [this](const Entry& entry) { return entry.clip.get() == this; });
+}
+
+void Clip::bringToFront() {
+    if (discarded_ || !parent_)
+        return;
+    auto& siblings = parent_->entries_;
+    raised_ = 1 + (siblings.back().clip ? siblings.back().clip->raised_ : 0);
+    std::ranges::stable_partition(siblings, [this](const Entry& entry) { return entry.clip.get() != this; });
+    changed();
+}
+
+void Clip::discard() {
+    discarded_ = true;
+    frameTimer_ = 0;
+    stage_.forget(*this);
+    for (const Entry& entry : entries_)
+        if (entry.clip)
+            entry.clip->discard();
+}
+
+std::string Clip::label() const {
+    std::string nearest;
+    int nearestFrame = 0;
+    for (const auto& [label, frame] : data_.labels) {
+        if (frame <= frame_ && frame > nearestFrame) {
+            nearest = label;
+            nearestFrame = frame;
+        }
+    }
+    return nearest;
+}
+
+int Clip::numberOf(const Frame& frame) const {
+    if (frame.label.empty())
+        return std::clamp(frame.number < 0 ? length() + 1 + frame.number : frame.number, 1, length());
+    const auto found = data_.labels.find(frame.label);
+    if (found == data_.labels.end())
+        throw ArtError("'" + path() + "' has no label '" + frame.label + "'");
+    return found->second;
+}
+
+void Clip::show(const Frame& frame) {
+    stop();
+    goTo(numberOf(frame));
+}
+
+void Clip::play(const Frame& from) {
+    const int number = numberOf(from);
+    stop();
+    if (number < length() || data_.plays == ClipData::Plays::loop)
+        play();
+    goTo(number);
+}
+
+void Clip::play() {
+    if (discarded_ || playing() || length() == 1)
+        return;
+    frameTimer_ = stage_.scheduler_.start({.owner = this,
+                                           .delay = 1000 / data_.rate,
+                                           .repeats = true,
+                                           .endless = data_.plays == ClipData::Plays::loop,
+                                           .action = [this] { step(); }});
+}
+
+void Clip::stop() {
+    stage_.clear(frameTimer_);
+    frameTimer_ = 0;
+}
+
+void Clip::step() {
+    const bool loops = data_.plays == ClipData::Plays::loop;
+    const int next = frame_ < length() ? frame_ + 1 : loops ? 1 : frame_;
+    if (next == length() && !loops)
+        stop();
+    goTo(next);
+}
+
+void Clip::script(const Frame& frame, Action action) {
+    scripts_.emplace_back(numberOf(frame), std::move(action));
+}
+
+void Clip::stopAt(const Frame& frame) {
+    script(frame, [this] { stop(); });
+}
+
+void Clip::cast(std::string childName, Role role) {
+    roles_.emplace_back(std::move(childName), std::move(role));
+}
+
+void Clip::goTo(int frame) {
+    if (discarded_ || frame == frame_)
+        return;
+    const bool looksDifferent = std::ranges::any_of(data_.layers, [&](const Layer& layer) {
+        return layer.standsOn(frame_) != layer.standsOn(frame) ||
+               (layer.standsOn(frame) && layer.motionAt(frame_) != layer.motionAt(frame));
+    });
+    frame_ = frame;
+    if (looksDifferent) {
+        placeLayers();
+        changed();
+    }
+    if (started_)
+        arrive();
+}
+
+void Clip::placeLayers() {
+    const std::vector<Entry> old = std::exchange(entries_, {});
+    for (const Layer& layer : data_.layers) {
+        if (!layer.standsOn(frame_))
+            continue;
+        const auto kept = std::ranges::find(old, &layer, &Entry::layer);
+        entries_.push_back(kept != old.end() ? *kept : Entry{&layer, layer.clip ? makeChild(layer) : nullptr});
+    }
+    for (const Entry& entry : old) {
+        if (!entry.layer) {
+            entries_.push_back(entry);
+        } else if (entry.clip && !entry.layer->standsOn(frame_)) {
+            entry.clip->discard();
+            stage_.keepUntilEventEnds(entry.clip);
+        }
+    }
+    std::ranges::stable_sort(entries_, {}, [](const Entry& entry) { return entry.clip ? entry.clip->raised_ : 0; });
+}
+
+std::shared_ptr<Clip> Clip::makeChild(const Layer& layer) {
+    auto child = std::make_shared<Clip>(stage_, *layer.clip, this);
+    const Matrix& m = layer.placed.matrix;
+    const double scaleX = std::max(std::hypot(m.a, m.b), 1e-9);
+    child->position_ = {m.e, m.f};
+    child->rotation_ = degrees(std::atan2(m.b, m.a));
+    child->scale_ = {scaleX, m.determinant() / scaleX};
+    child->shear_ = (m.a * m.c + m.b * m.d) / (scaleX * scaleX);
+    child->alpha_ = layer.placed.alpha;
+    child->visible_ = !layer.hidden;
+    child->layer_ = &layer;
+    child->name_ = layer.name;
+    child->frame_ = layer.startFrame;
+    child->placeLayers();
+    if (layer.clip->plays != ClipData::Plays::whenTold)
+        child->play();
+    return child;
+}
+
+void Clip::start() {
+    if (started_ || discarded_)
+        return;
+    for (std::size_t i = 0; i < parent_->roles_.size(); ++i)
+        if (const auto [name, role] = parent_->roles_[i]; name == name_)
+            role(*this);
+    started_ = true;
+    arrive();
+}
+
+void Clip::arrive() {
+    const unsigned arrival = ++arrivals_;
+    const auto overtaken = [&] { return discarded_ || arrivals_ != arrival; };
+    if (onArrival_ && !overtaken())
+        onArrival_();
+    for (Clip* child : children())
+        if (!overtaken())
+            child->start();
+    // A script may add scripts, so this neither holds an iterator nor runs them in place.
+    for (std::size_t i = 0; i < scripts_.size() && !overtaken(); ++i)
+        if (scripts_[i].first == frame_)
+            Action(scripts_[i].second)();
+}
+
+void Clip::on(Event event, Action handler, std::string_view key) {
+    if (discarded_)
+        return;
+    for (Handler& attached : handlers_) {
+        if (attached.event == event && attached.key == key) {
+            attached.action = std::move(handler);
+            return;
+        }
+    }
+    const bool ticking = std::ranges::count(handlers_, Event::frame, &Handler::event) > 0;
+    handlers_.push_back({event, std::string(key), std::move(handler)});
+    if (event == Event::frame && !ticking)
+        frameEventTimer_ = every(frameTime, [this] { fire(Event::frame); });
+}
+
+void Clip::off(Event event, std::string_view key) {
+    std::erase_if(handlers_, [&](const Handler& handler) { return handler.event == event && handler.key == key; });
+    if (std::ranges::count(handlers_, Event::frame, &Handler::event) == 0)
+        stage_.clear(std::exchange(frameEventTimer_, 0));
+}
+
+void Clip::arm(Event event, Action handler, std::string_view key) {
+    handCursor_ = true;
+    on(event, std::move(handler), key);
+}
+
+void Clip::disarm() {
+    handCursor_ = false;
+    std::erase_if(handlers_, [](const Handler& handler) { return handler.event != Event::frame; });
+}
+
+bool Clip::hasPointerHandler() const {
+    return std::ranges::any_of(handlers_, [](const Handler& handler) {
+        return handler.event != Event::frame && handler.event != Event::releaseAnywhere;
+    });
+}
+
+void Clip::fire(Event event) {
+    for (const Handler& handler : std::vector(handlers_))
+        if (handler.event == event && !discarded_)
+            handler.action();
+}
+
+Point Clip::pointer() const {
+    return fromStage(stage_.pointer());
+}
+
+void Clip::startDrag(bool centred) {
+    if (discarded_ || !parent_)
+        return;
+    stage_.dragged_ = *this;
+    stage_.dragOffset_ = centred ? Point{} : position_ - parent_->pointer();
+    stage_.followPointer();
+}
+
+void Clip::stopDrag() {
+    if (stage_.dragged_.get() == this)
+        stage_.dragged_ = {};
+}
+
+void Clip::hidePointer(bool hidden) {
+    if (hidden)
+        stage_.pointerHider_ = *this;
+    else if (stage_.pointerHider_.get() == this)
+        stage_.pointerHider_ = {};
+}
+
+TimerId Clip::after(Milliseconds delay, Action action) {
+    return discarded_ ? 0 : stage_.scheduler_.start({.owner = this, .delay = delay, .action = std::move(action)});
+}
+
+TimerId Clip::every(Milliseconds period, Action action) {
+    if (discarded_)
+        return 0;
+    return stage_.scheduler_.start(
+        {.owner = this, .delay = period, .repeats = true, .endless = true, .action = std::move(action)});
+}
+
+void Clip::tween(const Tween& tween, Action done) {
+    if (!discarded_)
+        stage_.tweens_.start(*this, tween, std::move(done));
+}
+
+void Clip::stopTweens() {
+    stage_.tweens_.stopAllOf(*this);
+}
+
+} // namespace pellivant

@@ -1,0 +1,84 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+namespace fs = std::filesystem;
+
+namespace pellivant {
+namespace {
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number_ >= 0)
+            ::close(number_);
+    }
+
+    std::optional<std::string> readAll() const {
+        std::string bytes;
+        std::array<char, 16384> block; // NOLINT(*-member-init): filled by read
+        for (ssize_t count = -1; count != 0;) {
+            count = ::read(number_, block.data(), block.size());
+            if (count > 0)
+                bytes.append(block.data(), count);
+            else if (count < 0 && errno != EINTR)
+                return std::nullopt;
+        }
+        return bytes;
+    }
+
+    bool writeAll(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = ::write(number_, bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR)
+                return false;
+            bytes.remove_prefix(count < 0 ? 0 : count);
+        }
+        return true;
+    }
+
+    bool sync() const { return ::fsync(number_) == 0; }
+
+private:
+    int number_;
+};
+
+/// A new name, or the loss of one, is safe only once its folder has been synced too.
+void syncFolderOf(const fs::path& file) {
+    Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+}
+
+} // namespace
+
+std::optional<std::string> readFile(const fs::path& file) {
+    return Descriptor(file, O_RDONLY).readAll();
+}
+
+bool replaceFile(const fs::path& file, std::string_view bytes) {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    const fs::path draft = file.string() + ".new";
+    const Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!out.writeAll(bytes) || !out.sync() || ::rename(draft.c_str(), file.c_str()) != 0) {
+        fs::remove(draft, error);
+        return false;
+    }
+    syncFolderOf(file);
+    return true;
+}
+
+bool removeFile(const fs::path& file) {
+    std::error_code error;
+    if (fs::remove(file, error))
+        syncFolderOf(file);
+    return !error;
+}
+
+} // namespace pellivant

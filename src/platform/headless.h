@@ -1,0 +1,42 @@
+#pragma once
+// A machine that exists only in memory and remembers what it was asked, for the tools and tests.
+
+#include "platform/device.h"
+
+namespace pellivant {
+
+class HeadlessSound : public Sound {
+public:
+    std::vector<std::string> played;
+    std::string looping; ///< empty while silent
+    int loopsStarted = 0;
+
+    void play(const std::string& name) override { played.push_back(name); }
+    void loop(const std::string& name) override {
+        looping = name;
+        ++loopsStarted;
+    }
+    void stopAll() override { looping.clear(); }
+};
+
+class HeadlessDevice : public Device {
+public:
+    std::string processor = "ARM";
+    std::vector<NetworkInterface> interfaces{{"wifi", true}};
+    std::vector<std::string> openedLinks;
+    bool keptAwake = false;
+    bool exited = false;
+
+    std::string architecture() const override { return processor; }
+    std::vector<NetworkInterface> networkInterfaces() const override { return interfaces; }
+    void keepAwake() override { keptAwake = true; }
+    void openLink(const std::string& address) override { openedLinks.push_back(address); }
+    void exit() override { exited = true; }
+
+    void setOnline(bool online) {
+        interfaces = {{"wifi", online}};
+        networkChanged.send();
+    }
+};
+
+} // namespace pellivant

@@ -1,0 +1,99 @@
+#include "platform/stage.h"
+
+namespace pellivant {
+namespace {
+
+Clip* commonAncestor(Clip* a, const Clip* b) {
+    for (; a; a = a->parent())
+        for (const Clip* other = b; other; other = other->parent())
+            if (other == a)
+                return a;
+    return nullptr;
+}
+
+void collect(Clip& clip, std::vector<Clip*>& clips) {
+    clips.push_back(&clip);
+    for (Clip* child : clip.children())
+        collect(*child, clips);
+}
+
+} // namespace
+
+Stage::Stage() : root_(std::make_shared<Clip>(*this, rootData_, nullptr)) {
+    root_->started_ = true;
+}
+
+Clip* Stage::pick(Point at) const {
+    return stageRect.contains(at) ? root_->pick(at, false) : nullptr;
+}
+
+void Stage::bubble(Event event, Clip* target) {
+    for (; target; target = target->parent())
+        target->fire(event);
+}
+
+void Stage::pointerDown(Point at) {
+    pointer_ = at;
+    followPointer();
+    Clip* target = pick(at);
+    pressed_ = target ? ClipRef(*target) : ClipRef();
+    bubble(Event::press, target);
+}
+
+void Stage::pointerMove(Point to) {
+    pointer_ = to;
+    followPointer();
+    bubble(Event::move, pick(to));
+}
+
+void Stage::pointerUp(Point at) {
+    pointer_ = at;
+    followPointer();
+    Clip* target = pick(at);
+    Clip* clicked = commonAncestor(target, std::exchange(pressed_, {}).get());
+    bubble(Event::release, target);
+    std::vector<Clip*> everyone;
+    collect(*root_, everyone);
+    for (Clip* clip : everyone)
+        clip->fire(Event::releaseAnywhere);
+    bubble(Event::click, clicked);
+}
+
+void Stage::followPointer() {
+    if (dragged_)
+        dragged_->moveTo(dragged_->parent()->pointer() + dragOffset_);
+}
+
+Cursor Stage::cursor() const {
+    if (pointerHider_)
+        return Cursor::hidden;
+    for (const Clip* clip = pick(pointer_); clip; clip = clip->parent())
+        if (clip->handCursor())
+            return Cursor::hand;
+    return Cursor::arrow;
+}
+
+void Stage::advance(Milliseconds time) {
+    discarded_.clear(); // no handler of theirs can still be running
+    const Milliseconds end = now() + time;
+    while (scheduler_.fireNext(end)) {
+    }
+    tweens_.update();
+}
+
+std::optional<Milliseconds> Stage::timeToNext() const {
+    return tweens_.any() ? 0 : scheduler_.timeToNext();
+}
+
+void Stage::forget(const Clip& clip) {
+    tweens_.stopAllOf(clip);
+    scheduler_.clearAllOf(&clip);
+}
+
+DrawList Stage::drawList() const {
+    DrawList list;
+    root_->paint(list, {});
+    return list;
+}
+
+} // namespace pellivant
