@@ -1,0 +1,34 @@
+#pragma once
+// Owners for what SDL hands out, and exceptions for its failures.
+
+#include <SDL.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace pellivant {
+
+template <auto release>
+struct Releaser {
+    void operator()(auto* handle) const { release(handle); }
+};
+
+template <class T, auto release>
+using Handle = std::unique_ptr<T, Releaser<release>>;
+
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+
+class SdlError : public std::runtime_error {
+public:
+    explicit SdlError(const std::string& what) : std::runtime_error(what + ": " + SDL_GetError()) {}
+};
+
+template <class T>
+T* orThrow(T* handle, const std::string& what) {
+    if (!handle)
+        throw SdlError(what);
+    return handle;
+}
+
+} // namespace pellivant

@@ -1,0 +1,29 @@
+#pragma once
+// Where pixels come from. Every image is 0xAARRGGBB with straight alpha; an opaque one has SDL_BLENDMODE_NONE.
+
+#include "sdl/handles.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace pellivant {
+
+using Pixel = std::uint32_t;
+
+inline Pixel* rowOf(const SDL_Surface& image, int y) {
+    return static_cast<Pixel*>(image.pixels) + std::ptrdiff_t{y} * (image.pitch / 4);
+}
+
+bool isOpaque(SDL_Surface& image);
+
+Surface blankImage(int width, int height);
+/// May be called on any thread.
+Surface loadImage(const std::filesystem::path& file);
+/// Keeps only the alpha, so that a tint gives the image any colour.
+Surface whitened(Surface image);
+/// A white, level line with round ends, centred in a clear rim.
+Surface lineImage(double length, double width);
+/// Half as wide and high, each pixel the mean of four.
+Surface halved(const SDL_Surface& image);
+
+} // namespace pellivant

@@ -1,0 +1,88 @@
+#include "sdl/painter.h"
+
+#include "sdl/images.h"
+
+namespace pellivant {
+namespace {
+
+Recipe recipeFor(const Picture& picture, bool silhouette) {
+    // The baker names a file after its content, so levels share the textures of the art that they share.
+    const std::string name = picture.texture.filename();
+    if (silhouette)
+        return {"silhouette " + name, [&picture] { return whitened(loadImage(picture.texture)); }};
+    return {name, [&picture] { return loadImage(picture.texture); }};
+}
+
+int nearest(double value) {
+    return static_cast<int>(std::lround(value));
+}
+
+SDL_Rect wholePixels(const Rect& area) {
+    const int left = nearest(area.x);
+    const int top = nearest(area.y);
+    return {left, top, nearest(area.right()) - left, nearest(area.bottom()) - top};
+}
+
+} // namespace
+
+void Painter::paint(const DrawList& list) {
+    std::vector<Recipe> pictures;
+    for (const DrawItem& item : list)
+        if (const auto* picture = std::get_if<const Picture*>(&item.what))
+            pictures.push_back(recipeFor(**picture, item.silhouette.has_value()));
+    textures_.beginFrame();
+    textures_.load(pictures);
+
+    const SDL_Rect area = canvas_.begin();
+    const Matrix view = Matrix::scaling(area.w / stageRect.width, area.h / stageRect.height);
+    for (const DrawItem& item : list) {
+        const Stamp stamp{.matrix = view * item.matrix,
+                          .clip = wholePixels(view(item.window.value_or(stageRect).intersection(stageRect))),
+                          .alpha = std::min(item.alpha, 1.0)};
+        if (!SDL_RectEmpty(&stamp.clip) && std::abs(stamp.matrix.determinant()) > 1e-9)
+            std::visit([&](const auto& what) { draw(what, item, stamp); }, item.what);
+    }
+}
+
+void Painter::draw(const Picture* picture, const DrawItem& item, Stamp stamp) {
+    const Texture& texture = textures_.get(recipeFor(*picture, item.silhouette.has_value()));
+    const Rect& box = picture->box;
+    stamp.matrix = stamp.matrix * Matrix{box.width / texture.width, 0, 0, box.height / texture.height, box.x, box.y};
+    stamp.tint = item.silhouette.value_or(stamp.tint);
+    canvas_.draw(texture, stamp);
+}
+
+void Painter::draw(const Text& text, const DrawItem& /*item*/, Stamp stamp) {
+    if (text.words.empty())
+        return;
+    const TextStyle& style = *text.style;
+    // Twice as fine as the canvas, like the baked art, so that it stays crisp between pixels.
+    const int pixels = std::clamp(nearest(2 * style.size * stamp.matrix.largestScale()), 4, 256);
+    const Fonts::Face face = fonts_.face(style.font, pixels);
+    const Texture& texture = textures_.get({"text " + style.font + " " + std::to_string(pixels) + " " + text.words,
+                                            [&] { return face.render(text.words); }});
+    const double before = style.anchor == TextStyle::Anchor::start    ? 0
+                          : style.anchor == TextStyle::Anchor::middle ? texture.width / 2.0
+                                                                      : texture.width;
+    const double unit = style.size / pixels;
+    stamp.matrix = stamp.matrix * Matrix::translation(style.at) * Matrix::scaling(unit, unit) *
+                   Matrix::translation({-before, -1.0 * face.ascent()});
+    stamp.tint = style.colour;
+    canvas_.draw(texture, stamp);
+}
+
+void Painter::draw(const Line& line, const DrawItem& /*item*/, Stamp stamp) {
+    const double scale = stamp.matrix.largestScale();
+    const Point along = line.to - line.from;
+    const double length = std::hypot(along.x, along.y) * scale;
+    const double width = line.width * scale;
+    const Texture& texture = textures_.get({"line " + std::to_string(nearest(length)) + " " + std::to_string(width),
+                                            [&] { return lineImage(nearest(length), width); }});
+    stamp.matrix = stamp.matrix * Matrix::translation(line.from + along * 0.5) *
+                   Matrix::rotation(degrees(std::atan2(along.y, along.x))) * Matrix::scaling(1 / scale, 1 / scale) *
+                   Matrix::translation({-texture.width / 2.0, -texture.height / 2.0});
+    stamp.tint = line.colour;
+    canvas_.draw(texture, stamp);
+}
+
+} // namespace pellivant

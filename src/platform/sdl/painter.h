@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/assets.h"
+#include "platform/draw_list.h"
+#include "sdl/canvas.h"
+#include "sdl/fonts.h"
+#include "sdl/texture_cache.h"
+
+namespace pellivant {
+
+/// Paints draw lists on a canvas, with the stage stretched to fill it.
+class Painter {
+public:
+    Painter(Canvas& canvas, const Assets& assets)
+        : canvas_(canvas), fonts_(assets.folder() / "fonts"), textures_(canvas) {}
+
+    void paint(const DrawList& list);
+    /// For when the graphics card has lost them.
+    void forgetTextures() { textures_.clear(); }
+
+private:
+    // Each gets a stamp whose matrix still starts from the item's own coordinates.
+    void draw(const Picture* picture, const DrawItem& item, Stamp stamp);
+    void draw(const Text& text, const DrawItem& item, Stamp stamp);
+    void draw(const Line& line, const DrawItem& item, Stamp stamp);
+
+    Canvas& canvas_;
+    Fonts fonts_;
+    TextureCache textures_;
+};
+
+} // namespace pellivant
