@@ -57,6 +57,8 @@ public:
 
     /// The live value of every key of the save record, in its order, for the tools. Held items are under "array".
     virtual Json record() const = 0;
+    /// Likewise the fields that say what the player's hand is doing.
+    virtual Json workingFields() const = 0;
 };
 
 /// Makes a level, on its blank first frame, as a new child of `container`.

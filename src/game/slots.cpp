@@ -1,9 +1,23 @@
 #include "game/slots.h"
 
+#include "level4/kesset4.h"
+#include "level8/kesset8.h"
+
 namespace pellivant {
 
 const std::array<LevelClass, 10>& slotTable() {
-    static constexpr std::array<LevelClass, 10> table{};
+    static constexpr std::array<LevelClass, 10> table{
+        nullptr,
+        Level::create<level4::Kesset4>, // 1
+        nullptr,                        // 2
+        nullptr,                        // 3
+        nullptr,                        // 4
+        nullptr,                        // 5
+        nullptr,                        // 6
+        Level::create<level8::Kesset8>, // 7
+        nullptr,                        // 8
+        nullptr,                        // 9
+    };
     return table;
 }
 

@@ -5,8 +5,8 @@
 #include "platform/stage.h"
 #include "platform/store.h"
 
-#include <any>
 #include <map>
+#include <memory>
 #include <typeindex>
 
 namespace pellivant {
@@ -21,7 +21,10 @@ public:
     /// within one process.
     template <class T>
     T& lasting() {
-        return std::any_cast<T&>(lasting_.try_emplace(typeid(T), std::in_place_type<T>).first->second);
+        std::shared_ptr<void>& object = lasting_[typeid(T)];
+        if (!object)
+            object = std::make_shared<T>();
+        return *static_cast<T*>(object.get());
     }
 
     Assets& assets;
@@ -31,7 +34,7 @@ public:
     Stage stage;
 
 private:
-    std::map<std::type_index, std::any> lasting_;
+    std::map<std::type_index, std::shared_ptr<void>> lasting_;
 };
 
 } // namespace pellivant

@@ -1,0 +1,82 @@
+#include "framework/dials.h"
+
+#include "framework/level.h"
+
+namespace pellivant {
+namespace {
+
+class DialLock {
+public:
+    DialLock(Prop& prop, Dials dials)
+        : prop_(prop), dials_(std::move(dials)), latch_(prop.latch(dials_.solved, dials_.opening)) {
+        latch_.whenWaiting([this] { NumberFun(); });
+        prop.always([this] { showAnswerOnceSolved(); });
+    }
+
+private:
+    std::string dialName(std::size_t index) const { return numbered(dials_.prefix, index + 1); }
+
+    Clip& control(std::size_t index) const {
+        return prop_.clip[dials_.buttons.empty() ? dialName(index) : numbered(dials_.buttons, index + 1)];
+    }
+
+    /// Arms the dials.
+    void NumberFun() {
+        for (std::size_t i = 0; i < dials_.answer.size(); ++i)
+            control(i).arm(Event::click, [this, i] { FunCall(prop_.clip[dialName(i)]); });
+    }
+
+    /// Turns one.
+    void FunCall(Clip& dial) {
+        if (prop_.level.style.dialsWrap && dial.shows(finalFrame))
+            dial.show(dials_.firstFace);
+        else
+            dial.showNext();
+        NumberFunDone();
+    }
+
+    bool showsAnswer(const Clip& dial, std::size_t index) const {
+        return std::ranges::count(dials_.answer[index].frames, dial.frame()) != 0;
+    }
+
+    /// Opens the lock if all is right.
+    void NumberFunDone() {
+        for (std::size_t i = 0; i < dials_.answer.size(); ++i)
+            if (!showsAnswer(prop_.clip[dialName(i)], i))
+                return;
+        if (!dials_.gate.holds())
+            return;
+        for (std::size_t i = 0; i < dials_.answer.size(); ++i)
+            control(i).disarm();
+        latch_.solve();
+        if (dials_.then)
+            dials_.then();
+    }
+
+    /// A lock that is found open shows what opened it, wherever its dials are still in view.
+    void showAnswerOnceSolved() const {
+        for (std::size_t i = 0; i < dials_.answer.size() && dials_.solved.isSet(); ++i)
+            if (Clip* dial = prop_.clip.find(dialName(i)); dial && !showsAnswer(*dial, i))
+                dial->show(dials_.answer[i].frames.front());
+    }
+
+    Prop& prop_;
+    Dials dials_;
+    Latch latch_;
+};
+
+} // namespace
+
+void Dials::operator()(Prop& prop) const {
+    if (prop.live() || !liveInRoom) {
+        prop.clip.attach<DialLock>(prop, *this);
+        return;
+    }
+    Dials ungated = *this;
+    ungated.gate = {};
+    prop.setKind(Prop::Kind::live);
+    prop.clip.attach<DialLock>(prop, ungated);
+    prop.setKind(Prop::Kind::roomCopy);
+}
+
+} // namespace pellivant

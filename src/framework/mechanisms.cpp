@@ -1,0 +1,144 @@
+#include "framework/mechanisms.h"
+
+#include "framework/level.h"
+
+namespace pellivant {
+namespace {
+
+/// A later frame may not hold the socket any more.
+void showSocket(const Clip& clip, const Socket& socket, Sockets::Look look) {
+    Clip* child = clip.find(socket.child);
+    if (child && look == Sockets::Look::appears)
+        child->setVisible(socket.filled.isSet());
+    else if (child && socket.filled.isSet() && child->frame() == 1)
+        child->show(look == Sockets::Look::showsFrame2 ? 2 : finalFrame);
+}
+
+} // namespace
+
+std::vector<Socket> socketsNamed(const std::string& prefix, const std::vector<FlagRef>& filled) {
+    std::vector<Socket> sockets;
+    for (const FlagRef flag : filled)
+        sockets.push_back({numbered(prefix, sockets.size() + 1), flag});
+    return sockets;
+}
+
+void Lid::operator()(Prop& prop) const {
+    const Latch latch = prop.latch(opened, opening);
+    latch.whenWaiting([&prop, latch, name = child.value_or(prop.level.style.lid)] {
+        Clip& lid = prop.child(name);
+        lid.arm(Event::click, [&lid, latch] {
+            lid.disarm();
+            latch.open();
+        });
+    });
+}
+
+void Springs::operator()(Prop& prop) const {
+    const Latch latch = prop.latch(opened, opening);
+    latch.whenWaiting([latch, when = when] {
+        if (when.holds())
+            latch.open();
+    });
+}
+
+void Keyhole::operator()(Prop& prop) const {
+    const Latch latch = prop.latch(used, opening);
+    if (!prop.live())
+        return;
+    prop.level.hand.accept(prop.clip, {.item = item,
+                                       .zone = zone,
+                                       .when = {when, [latch] { return latch.waiting(); }},
+                                       .effect = [latch] { latch.open(); },
+                                       .rearm = rearm});
+}
+
+void Sockets::operator()(Prop& prop) const {
+    const Latch latch = prop.latch(full, opening);
+    const Condition allFilled = [sockets = sockets] {
+        return std::ranges::all_of(sockets, [](const Socket& socket) { return socket.filled.isSet(); });
+    };
+    // The flag lags behind the last socket, and a game may be saved or the screen left in between.
+    prop.restsOn(opening.to, allFilled);
+    if (prop.live() && allFilled.holds())
+        full.set();
+
+    Level& level = prop.level;
+    const auto openIfFull = [&level, allFilled, latch, full = full, clip = ClipRef(prop.clip)] {
+        if (!allFilled.holds() || full.isSet())
+            return;
+        full.set();
+        if (clip)
+            latch.open();
+        else
+            level.inventory.removeSpent();
+    };
+    const Milliseconds delay = opensAfter.value_or(level.style.fullSocketsOpenAfter);
+    for (const Socket& socket : sockets) {
+        prop.always([&prop, socket, look = look] { showSocket(prop.clip, socket, look); });
+        const auto fill = [&prop, socket, look = look, openIfFull, delay] {
+            socket.filled.set();
+            if (look == Look::playsFromFrame2)
+                prop.clip[socket.child].play(2);
+            showSocket(prop.clip, socket, look);
+            if (delay == 0)
+                openIfFull();
+            else // on the strip, which outlasts this screen but not the game
+                prop.level.inventory.strip.clip().after(delay, openIfFull);
+        };
+        if (prop.live())
+            level.hand.accept(prop.clip, {.item = socket.item != 0 ? socket.item : item,
+                                          .zone = zone,
+                                          .when = {isNot(socket.filled), [latch] { return latch.waiting(); }},
+                                          .effect = fill,
+                                          .evenUnderPanel = evenUnderPanel,
+                                          .rearm = rearm});
+    }
+}
+
+void Offer::operator()(Prop& prop) const {
+    Inventory& inventory = prop.level.inventory;
+    const Item& offered = inventory.item(item);
+    const FlagRef taken = piece.exists() ? piece : offered.taken;
+    prop.always([&prop, child = child, taken] {
+        Clip* picture = child.empty() ? &prop.clip : prop.clip.find(child);
+        if (picture && taken.isSet())
+            picture->setVisible(false);
+    });
+    if (!prop.live() && !inRoom)
+        return;
+    const Event event = offered.count ? Event::press : prop.level.style.pickUpOn;
+    prop.clip.script(prop.rest(), [&prop, &inventory, child = child, id = item, taken, event] {
+        if (taken.isSet())
+            return;
+        Clip& picture = prop.child(child);
+        picture.arm(event, [&picture, &inventory, id, taken] {
+            taken.set();
+            picture.disarm();
+            picture.setVisible(false);
+            inventory.pickUp(id);
+        });
+    });
+}
+
+void Reveals::operator()(Prop& prop) const {
+    prop.at(at.value_or(prop.rest()), [seen = seen] { seen.set(); });
+}
+
+void LeadsTo::operator()(Prop& prop) const {
+    prop.at(prop.rest(), [&prop, label = label] { prop.level.clip().show(label); });
+}
+
+void WayOut::operator()(Prop& prop) const {
+    Level& level = prop.level;
+    if (!hidesArrow.empty())
+        for (const int frame : {2, prop.rest()})
+            prop.at(frame, [&level, arrow = hidesArrow] { level.clip()[arrow].setVisible(false); });
+    prop.at(prop.rest(), [&level, wait = wait] {
+        level.EnabledFunc();
+        level.allremovedfuns();
+        level.showFinalPageAfter(wait);
+    });
+}
+
+} // namespace pellivant

@@ -1,0 +1,111 @@
+#pragma once
+// The common parts of a clip's story. Puzzles have files of their own.
+
+#include "framework/hand.h"
+#include "framework/prop.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pellivant {
+
+/// Opens at a tap.
+struct Lid {
+    FlagRef opened;
+    Opening opening;
+    std::optional<std::string> child; ///< in place of the style's; empty for the whole clip
+
+    void operator()(Prop& prop) const;
+};
+
+/// Opens as soon as it is shown and `when` holds.
+struct Springs {
+    FlagRef opened;
+    Condition when;
+    Opening opening;
+
+    void operator()(Prop& prop) const;
+};
+
+/// Opens when an item is dropped on it, and uses that item up.
+struct Keyhole {
+    ItemId item = 0;
+    FlagRef used;
+    Opening opening;
+    Condition when;
+    std::optional<std::string> zone;   ///< as in a `DropRule`
+    std::optional<Milliseconds> rearm; ///< likewise
+
+    void operator()(Prop& prop) const;
+};
+
+struct Socket {
+    std::string child; ///< the picture of what is placed
+    FlagRef filled;
+    ItemId item = 0; ///< unless all take the same
+};
+
+/// The sockets `<prefix>1`, `<prefix>2`, ... of these flags.
+std::vector<Socket> socketsNamed(const std::string& prefix, const std::vector<FlagRef>& filled);
+
+/// Opens once every socket is filled. A dropped item goes to the first empty socket that takes it.
+struct Sockets {
+    /// How a socket's child shows that it is filled.
+    enum class Look { appears, showsFrame2, playsFromFrame2 };
+
+    ItemId item = 0;
+    std::vector<Socket> sockets;
+    FlagRef full;
+    Look look = Look::appears;
+    Opening opening;
+    std::optional<std::string> zone;        ///< as in a `DropRule`
+    std::optional<Milliseconds> rearm;      ///< likewise
+    bool evenUnderPanel = false;            ///< likewise
+    std::optional<Milliseconds> opensAfter; ///< in place of the style's
+
+    void operator()(Prop& prop) const;
+};
+
+/// An item that lies there until it is taken.
+struct Offer {
+    std::string child; ///< empty for the whole clip
+    ItemId item = 0;
+    FlagRef piece;       ///< of a counted item: the flag of this piece
+    bool inRoom = false; ///< it can be taken from the room copy too
+
+    void operator()(Prop& prop) const;
+};
+
+/// A clue counts as seen once this frame has shown.
+struct Reveals {
+    FlagRef seen;
+    std::optional<Frame> at; ///< where the story has got to, unless given
+
+    void operator()(Prop& prop) const;
+};
+
+/// Is found on another frame because of something that happened elsewhere.
+struct Follows {
+    Condition when;
+    Frame frame = finalFrame;
+
+    void operator()(Prop& prop) const { prop.restsOn(frame, when); }
+};
+
+/// Sends the level to another screen.
+struct LeadsTo {
+    std::string label;
+
+    void operator()(Prop& prop) const;
+};
+
+/// The end of the level, for a door whose opening begins on frame 2.
+struct WayOut {
+    Milliseconds wait = 1000; ///< before the final page
+    std::string hidesArrow;   ///< from the moment that the door moves
+
+    void operator()(Prop& prop) const;
+};
+
+} // namespace pellivant

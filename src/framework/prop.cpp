@@ -1,0 +1,116 @@
+#include "framework/prop.h"
+
+#include "framework/level.h"
+
+namespace pellivant {
+
+bool Latch::waiting() const {
+    return prop_->clip.frame() == at_ && !done_.isSet() && (!previous_.exists() || previous_.isSet());
+}
+
+void Latch::whenWaiting(Action arm) const {
+    if (!prop_->live())
+        return;
+    prop_->clip.script(at_, [latch = *this, arm] {
+        if (latch.waiting())
+            arm();
+    });
+    prop_->waiters_.emplace_back(*this, std::move(arm));
+}
+
+void Latch::release() const {
+    done_.set();
+    prop_->level.inventory.removeSpent();
+}
+
+void Latch::move() const {
+    if (prop_->clip.frame() != to_) {
+        prop_->clip.play(from_);
+        return;
+    }
+    // No script runs for a clip that stays where it is, so the next stage is armed from here.
+    prop_->level.releaseInput(prop_->clip);
+    for (const auto& [latch, arm] : prop_->waiters_)
+        if (latch.done_.exists() && latch.waiting())
+            arm();
+}
+
+void Latch::open() const {
+    release();
+    move();
+}
+
+void Latch::solve(Milliseconds pause) const {
+    solve(pause, prop_->level.style.solvingLocksInput);
+}
+
+void Latch::solve(Milliseconds pause, bool locksInput) const {
+    if (locksInput)
+        prop_->level.DisabledFunc(prop_->clip);
+    release();
+    prop_->clip.after(pause, [latch = *this] { latch.move(); });
+}
+
+void Prop::tell(Level& level, Clip& clip, Kind kind, const Story& story) {
+    Prop& prop = clip.attach<Prop>(level, clip, kind);
+    if (kind == Kind::roomCopy)
+        clip.setInput(Input::armedOnly);
+    clip.onArrival([&prop] {
+        for (const Action& action : prop.always_)
+            action();
+    });
+    clip.script(1, [&prop] { prop.restore(); });
+    for (const Mechanism& mechanism : story)
+        mechanism(prop);
+}
+
+void Prop::restore() {
+    for (auto resting = restingFrames_.rbegin(); resting != restingFrames_.rend(); ++resting) {
+        if (resting->second.holds()) {
+            clip.show(resting->first);
+            return;
+        }
+    }
+}
+
+Latch Prop::latch(FlagRef done, const Opening& opening) {
+    Latch latch;
+    latch.prop_ = this;
+    latch.done_ = done;
+    latch.previous_ = restingLatch_;
+    latch.at_ = clip.numberOf(opening.at.value_or(rest_));
+    latch.to_ = clip.numberOf(opening.to);
+    latch.from_ = clip.numberOf(opening.from.value_or(std::min(latch.at_ + 1, latch.to_)));
+    if (latch.from_ == latch.to_) {
+        clip.stopAt(latch.to_);
+        clip.script(latch.to_, [this] { level.releaseInput(clip); });
+    } else {
+        playsLocked(latch.from_, opening.inputOn.value_or(std::max(latch.to_ - 1, latch.from_ + 1)), latch.to_);
+    }
+    restsOn(latch.to_, live() || opening.showsInRoom ? Condition(done) : never());
+    restingLatch_ = latch.to_ == latch.at_ ? done : FlagRef();
+    return latch;
+}
+
+void Prop::restsOn(const Frame& frame, Condition when) {
+    rest_ = clip.numberOf(frame);
+    restingFrames_.emplace_back(rest_, std::move(when));
+}
+
+void Prop::playsLocked(const Frame& from, const Frame& inputOn, const Frame& to) {
+    at(from, [this] { level.DisabledFunc(clip); });
+    at(inputOn, [this] { level.releaseInput(clip); });
+    clip.stopAt(to);
+}
+
+void Prop::cast(const std::string& childName, Story story) {
+    clip.cast(childName,
+              [this, kind = kind_, story = std::move(story)](Clip& part) { tell(level, part, kind, story); });
+}
+
+void Prop::at(const Frame& frame, Action action) {
+    if (live())
+        clip.script(frame, std::move(action));
+}
+
+} // namespace pellivant
