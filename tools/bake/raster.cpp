@@ -16,18 +16,21 @@ namespace pellivant::bake {
 namespace {
 
 /// Raise it when the same drawing should come out differently, to leave what is cached behind.
-constexpr int bakerVersion = 1;
+constexpr int bakerVersion = 2;
 constexpr int largestSide = 4096;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-/// A parsed drawing, in a viewport of the stage's size.
+/// A parsed drawing. Whatever has a filter, a mask or group opacity is cut off at the edge of its page.
 class Document {
 public:
-    explicit Document(const Drawing& drawing) : place_(drawing.place) {
-        const std::string xml = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="576" )"
-                                R"(overflow="visible"><defs>)" +
-                                drawing.definitions + R"(</defs><g id="body">)" + drawing.body + "</g></svg>";
+    explicit Document(const Drawing& drawing, const Rect& page = stageRect)
+        : viewport_{page.x, page.y, page.width, page.height}, place_(drawing.place) {
+        const std::string viewBox =
+            toText(page.x) + " " + toText(page.y) + " " + toText(page.width) + " " + toText(page.height);
+        const std::string xml = R"(<svg xmlns="http://www.w3.org/2000/svg" overflow="visible" viewBox=")" + viewBox +
+                                R"("><defs>)" + drawing.definitions + R"(</defs><g id="body">)" + drawing.body +
+                                "</g></svg>";
         GError* error = nullptr;
         handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(xml.data()), xml.size(), &error));
         check(error);
@@ -37,7 +40,7 @@ public:
         RsvgRectangle ink{};
         RsvgRectangle logical{};
         GError* error = nullptr;
-        rsvg_handle_get_geometry_for_layer(handle_.get(), "#body", &viewport, &ink, &logical, &error);
+        rsvg_handle_get_geometry_for_layer(handle_.get(), "#body", &viewport_, &ink, &logical, &error);
         check(error);
         return {ink.x, ink.y, ink.width, ink.height};
     }
@@ -50,7 +53,7 @@ public:
         cairo_translate(cairo.get(), -box.x, -box.y);
         cairo_scale(cairo.get(), pixelsPerUnit, pixelsPerUnit);
         GError* error = nullptr;
-        rsvg_handle_render_document(handle_.get(), cairo.get(), &viewport, &error);
+        rsvg_handle_render_document(handle_.get(), cairo.get(), &viewport_, &error);
         check(error);
         cairo_surface_flush(surface.get());
         return surface;
@@ -63,7 +66,7 @@ private:
             throw Mistake(place_, error->message);
     }
 
-    static constexpr RsvgRectangle viewport{0, 0, stageRect.width, stageRect.height};
+    RsvgRectangle viewport_;
     std::string place_;
     std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle_{nullptr, g_object_unref};
 };
@@ -78,8 +81,7 @@ PixelBox pixelsOf(const Rect& area, double pixelsPerUnit) {
 
 nlohmann::json render(const Drawing& drawing, const fs::path& stem) {
     const double scale = drawing.pixelsPerUnit;
-    const Document document(drawing);
-    const Rect ink = document.ink();
+    const Rect ink = Document(drawing).ink();
     // The ink leaves out what filters add, so shadows and glows get room, and the empty rim is trimmed afterwards.
     Rect area = ink.grown(std::min(40 + std::max(ink.width, ink.height) / 4, 240 / std::max(scale, 2.0)));
     if (drawing.window)
@@ -88,7 +90,9 @@ nlohmann::json render(const Drawing& drawing, const fs::path& stem) {
     if (ink.empty() || box.width <= 0 || box.height <= 0)
         return nullptr;
 
-    const Surface surface = document.render(box, scale);
+    // A clip drawn about its origin reaches beyond the stage's rectangle, so the page is the picture's own.
+    const Rect page{box.x / scale, box.y / scale, box.width / scale, box.height / scale};
+    const Surface surface = Document(drawing, page).render(box, scale);
     const Bitmap whole = Bitmap::fromPremultiplied(cairo_image_surface_get_data(surface.get()), box.width, box.height);
     const PixelBox shown = whole.extent(1);
     if (shown.width == 0)
