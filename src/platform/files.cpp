@@ -1,7 +1,8 @@
 #include "platform/files.h"
 
+#include "platform/descriptor.h"
+
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -11,21 +12,15 @@ namespace fs = std::filesystem;
 namespace pellivant {
 namespace {
 
-class Descriptor {
+class OpenFile : Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number_ >= 0)
-            ::close(number_);
-    }
+    OpenFile(const fs::path& path, int flags) : Descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
 
     std::optional<std::string> readAll() const {
         std::string bytes;
         std::array<char, 16384> block; // NOLINT(*-member-init): filled by read
         for (ssize_t count = -1; count != 0;) {
-            count = ::read(number_, block.data(), block.size());
+            count = ::read(number(), block.data(), block.size());
             if (count > 0)
                 bytes.append(block.data(), count);
             else if (count < 0 && errno != EINTR)
@@ -36,7 +31,7 @@ public:
 
     bool writeAll(std::string_view bytes) const {
         while (!bytes.empty()) {
-            const ssize_t count = ::write(number_, bytes.data(), bytes.size());
+            const ssize_t count = ::write(number(), bytes.data(), bytes.size());
             if (count < 0 && errno != EINTR)
                 return false;
             bytes.remove_prefix(count < 0 ? 0 : count);
@@ -44,28 +39,25 @@ public:
         return true;
     }
 
-    bool sync() const { return ::fsync(number_) == 0; }
-
-private:
-    int number_;
+    bool sync() const { return ::fsync(number()) == 0; }
 };
 
 /// A new name, or the loss of one, is safe only once its folder has been synced too.
 void syncFolderOf(const fs::path& file) {
-    Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    OpenFile(file.parent_path(), O_RDONLY | O_DIRECTORY).sync();
 }
 
 } // namespace
 
 std::optional<std::string> readFile(const fs::path& file) {
-    return Descriptor(file, O_RDONLY).readAll();
+    return OpenFile(file, O_RDONLY).readAll();
 }
 
 bool replaceFile(const fs::path& file, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     const fs::path draft = file.string() + ".new";
-    const Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
     if (!out.writeAll(bytes) || !out.sync() || ::rename(draft.c_str(), file.c_str()) != 0) {
         fs::remove(draft, error);
         return false;

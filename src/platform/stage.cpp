@@ -17,6 +17,15 @@ void collect(Clip& clip, std::vector<Clip*>& clips) {
         collect(*child, clips);
 }
 
+void collect(const Layer& layer, std::vector<const Picture*>& pictures) {
+    if (layer.picture && !layer.picture->texture.empty())
+        pictures.push_back(layer.picture);
+    if (layer.clip && !layer.hidden)
+        for (const Layer& inner : layer.clip->layers)
+            if (inner.standsOn(layer.startFrame))
+                collect(inner, pictures);
+}
+
 } // namespace
 
 Stage::Stage() : root_(std::make_shared<Clip>(*this, rootData_, nullptr)) {
@@ -59,6 +68,11 @@ void Stage::pointerUp(Point at) {
     bubble(Event::click, clicked);
 }
 
+void Stage::pointerLost() {
+    pressed_ = {};
+    pointerUp(pointer_);
+}
+
 void Stage::followPointer() {
     if (dragged_)
         dragged_->moveTo(dragged_->parent()->pointer() + dragOffset_);
@@ -94,6 +108,21 @@ DrawList Stage::drawList() const {
     DrawList list;
     root_->paint(list, {});
     return list;
+}
+
+std::vector<const Picture*> Stage::upcomingPictures() const {
+    std::vector<Clip*> everyone;
+    collect(*root_, everyone);
+    std::vector<const Picture*> pictures;
+    for (const Clip* clip : everyone) {
+        // Keyframes tell an animation from a clip whose frames are whole screens.
+        const auto& layers = clip->data_.layers;
+        if (clip->shown() && std::ranges::any_of(layers, [](const Layer& layer) { return !layer.motion.empty(); }))
+            for (const Layer& layer : layers)
+                if (layer.last > clip->frame())
+                    collect(layer, pictures);
+    }
+    return pictures;
 }
 
 } // namespace pellivant

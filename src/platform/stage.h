@@ -27,6 +27,8 @@ public:
     void pointerDown(Point at);
     void pointerMove(Point to);
     void pointerUp(Point at);
+    /// Ends a gesture that was cut off, with a release where the pointer last was but no click.
+    void pointerLost();
     Point pointer() const { return pointer_; }
     /// The innermost clip that a press at this point would reach.
     Clip* pick(Point at) const;
@@ -46,6 +48,8 @@ public:
     /// Whether the picture has changed since this was last asked.
     bool takeChanged() { return std::exchange(changed_, false); }
     DrawList drawList() const;
+    /// What the animations on show would need if they were played, for loading ahead.
+    std::vector<const Picture*> upcomingPictures() const;
 
 private:
     friend class Clip;

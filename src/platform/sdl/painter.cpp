@@ -44,6 +44,18 @@ void Painter::paint(const DrawList& list) {
     }
 }
 
+void Painter::prepare(const std::vector<const Picture*>& pictures) {
+    double room = 2 * stageRect.width * stageRect.height;
+    std::vector<Recipe> recipes;
+    for (const Picture* picture : pictures) {
+        room -= picture->box.width * picture->box.height;
+        if (room < 0)
+            break;
+        recipes.push_back(recipeFor(*picture, false));
+    }
+    textures_.load(recipes);
+}
+
 void Painter::draw(const Picture* picture, const DrawItem& item, Stamp stamp) {
     const Texture& texture = textures_.get(recipeFor(*picture, item.silhouette.has_value()));
     const Rect& box = picture->box;

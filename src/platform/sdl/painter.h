@@ -15,6 +15,8 @@ public:
         : canvas_(canvas), fonts_(assets.folder() / "fonts"), textures_(canvas) {}
 
     void paint(const DrawList& list);
+    /// Loads pictures that are not painted yet, as many of them as the cache can spare room for.
+    void prepare(const std::vector<const Picture*>& pictures);
     /// For when the graphics card has lost them.
     void forgetTextures() { textures_.clear(); }
 

@@ -28,7 +28,6 @@ public:
     /// Makes those that are missing, side by side; their recipes must be safe on any thread.
     void load(const std::vector<Recipe>& recipes);
     const Texture& get(const Recipe& recipe);
-    bool holds(const std::string& key) const { return entries_.contains(key); }
     void clear();
     std::size_t bytes() const { return bytes_; }
 

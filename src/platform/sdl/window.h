@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/stage.h"
+#include "sdl/gpu_canvas.h"
+#include "sdl/painter.h"
+#include "sdl/soft_canvas.h"
+
+namespace pellivant {
+
+/// The game's window, with the stage stretched over it. Throws if there is no display.
+class Window {
+public:
+    explicit Window(const Assets& assets);
+
+    void show(const DrawList& list);
+    Painter& painter() { return painter_; }
+    void setCursor(Cursor cursor);
+    /// From the coordinates of SDL's pointer events.
+    Point toStage(int x, int y) const;
+    /// The time from one refresh of its display to the next.
+    Milliseconds refreshTime() const;
+
+private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video() { SDL_Quit(); }
+    };
+
+    Video video_;
+    Handle<SDL_Window, SDL_DestroyWindow> window_;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_; ///< none without a graphics card
+    Handle<SDL_Cursor, SDL_FreeCursor> hand_;
+    Cursor cursor_ = Cursor::arrow;
+    GpuCanvas gpuCanvas_;
+    SoftCanvas softCanvas_;
+    Painter painter_;
+};
+
+} // namespace pellivant
