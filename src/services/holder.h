@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/clip.h"
+
+namespace pellivant {
+
+/// Each thing that a service shows stands on the second frame of a holder, and so is made afresh every time.
+namespace holder {
+inline constexpr int empty = 1;
+inline constexpr int full = 2;
+} // namespace holder
+
+/// Turns a clip of cards, one to a level, to the next but `skipped`, going round.
+inline void turnCards(Clip& cards, int skipped = 0) {
+    cards.show((cards.frame() + skipped) % cards.length() + 1);
+}
+
+} // namespace pellivant

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shell/hosting.h"
+#include "shell/lifecycle.h"
+#include "shell/network_pause.h"
+#include "shell/pages.h"
+
+namespace pellivant {
+
+struct Services {
+    AdService& ads;
+    VideoAdService& video;
+    RatingService& rating;
+};
+
+/// The shell: all that the player sees outside a level, and the host of the level that runs.
+class Ads : public ShellState, public LevelHost {
+public:
+    /// Puts itself on the stage and starts the splash.
+    Ads(Platform& run, const Settings& values, const SlotTable& slots, Services services);
+
+    void ListenerFun() override;
+
+private:
+    void setUpMenuFrame();
+    void playNow() { ListenerFun(); }
+
+    BannerAds banner_;
+    VideoAds video_;
+    Links links_;
+    Pages pages_{*this, banner_, links_};
+    PlayClock clock_{*this, *this};
+    SoundPanel soundPanel_{*this, clock_, links_};
+    HintDialog hintDialog_{*this, clock_, video_, links_};
+    Loader loader_{*this, *this, banner_};
+    Hosting hosting_{*this, loader_, clock_, soundPanel_, hintDialog_};
+    NetworkPause network_{*this, clock_, banner_};
+    Lifecycle lifecycle_{*this, clock_, loader_};
+};
+
+} // namespace pellivant

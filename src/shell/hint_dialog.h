@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/links.h"
+#include "shell/play_clock.h"
+#include "shell/video_ads.h"
+
+namespace pellivant {
+
+/// Offers the level's walkthrough: after a video the first time in a visit, if one is ready, and otherwise at once.
+class HintDialog {
+public:
+    HintDialog(ShellState& shell, PlayClock& clock, VideoAds& video, Links& links)
+        : shell_(shell), clock_(clock), video_(video), links_(links) {}
+
+    void setUp();
+    /// Opens it.
+    void walk_fun();
+    /// Closes it and forgets that the video has been watched.
+    void endVisit();
+
+private:
+    Clip& dialog() const { return shell_.clip()["watch_vid"]; }
+    void videocall_Fun();
+    void videoNo_Fun();
+    void playVideo();
+    void onVideoClosed();
+    void close();
+
+    ShellState& shell_;
+    PlayClock& clock_;
+    VideoAds& video_;
+    Links& links_;
+};
+
+} // namespace pellivant
