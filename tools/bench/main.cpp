@@ -1,0 +1,150 @@
+// Plays every walkthrough with drawing on, and prints how fast and how large the game is. It passes no judgement.
+
+#include "bench/display.h"
+#include "platform/folders.h"
+#include "play/player.h"
+#include "play/scratch_folder.h"
+#include "sdl/images.h"
+
+#include <sys/resource.h>
+
+#include <iomanip>
+#include <iostream>
+#include <set>
+
+namespace fs = std::filesystem;
+using namespace pellivant;
+
+namespace {
+
+using Samples = std::vector<Milliseconds>;
+
+double percentile(Samples samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+double peakMemoryInMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void print(const std::string& figure, double value, const std::string& unit, const std::string& target = {}) {
+    std::cout << std::left << std::setw(58) << figure << std::right << std::fixed << std::setprecision(2)
+              << std::setw(9) << value << ' ' << std::left << std::setw(5) << unit
+              << (target.empty() ? "" : "target: " + target) << std::endl;
+}
+
+std::vector<Walkthrough> readWalkthroughs() {
+    std::vector<Walkthrough> walkthroughs;
+    for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(WALKTHROUGHS), {}))
+        if (file.extension() == ".play")
+            walkthroughs.push_back(Walkthrough::read(file));
+    if (walkthroughs.empty())
+        throw std::runtime_error("there are no walkthroughs in " WALKTHROUGHS);
+    return walkthroughs;
+}
+
+void playSteps(Player& player, const Walkthrough& walkthrough) {
+    for (const Walkthrough::Step& step : walkthrough.steps)
+        player.play(walkthrough, step.lines);
+}
+
+Milliseconds timeToFirstPicture() {
+    const ScratchFolder data;
+    return timeOf([&] {
+        Assets assets(findAssets());
+        const Handset handset(assets, data.path(), {});
+        Display(assets).refresh(handset.stage());
+    });
+}
+
+Milliseconds timeWithoutPictures(const Walkthrough& walkthrough) {
+    const ScratchFolder data;
+    return timeOf([&] {
+        Assets assets(findAssets());
+        Player player(assets, data.path());
+        player.play(walkthrough, walkthrough.opening);
+        playSteps(player, walkthrough);
+    });
+}
+
+/// One run of the application, which plays level after level and paints every frame of them.
+class Marathon {
+public:
+    Samples screenChanges;
+    Samples movingFrames;
+    Samples decodings; ///< of the screens' backdrops, as a yardstick for this machine
+
+    void play(const Walkthrough& walkthrough) {
+        player_.play(walkthrough, walkthrough.opening);
+        display_.refresh(handset_.stage());
+        handset_.watch([this](Handset::Happening happening, const Action& deliver) { measure(happening, deliver); });
+        playSteps(player_, walkthrough);
+        handset_.watch({});
+        player_.play(walkthrough, {{0, "tap hm_btn"}, {0, "tap hmeyes_Btn"}});
+    }
+
+private:
+    void measure(Handset::Happening happening, const Action& deliver) {
+        const std::string label = handset_.label();
+        const Milliseconds work = timeOf(deliver);
+        const Display::Cost cost = display_.refresh(handset_.stage());
+        if (handset_.label() != label && happening != Handset::Happening::frame) {
+            screenChanges.push_back(work + cost.listing + cost.loading);
+            decodeBackdrop();
+        } else if (handset_.label() == label && (handset_.pressed() || handset_.stage().busy())) {
+            movingFrames.push_back(work + cost.listing);
+        }
+    }
+
+    void decodeBackdrop() {
+        const DrawList list = handset_.stage().drawList();
+        if (const auto* backdrop = std::get_if<const Picture*>(&list.at(0).what))
+            decodings.push_back(timeOf([&] { loadImage((*backdrop)->texture); }));
+    }
+
+    ScratchFolder data_;
+    Assets assets_{findAssets()};
+    Player player_{assets_, data_.path()};
+    Handset& handset_ = player_.handset();
+    Display display_{assets_};
+};
+
+double bakedArtInMB() {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(findAssets()))
+        if (entry.is_regular_file() && fs::exists(entry.path().parent_path() / "timeline.json"))
+            bytes += entry.file_size();
+    return static_cast<double>(bytes) / 1e6;
+}
+
+} // namespace
+
+int main() try {
+    const std::vector<Walkthrough> walkthroughs = readWalkthroughs();
+    print("launch to first picture, less the window's opening", timeToFirstPicture(), "ms", "200 ms");
+    print("baked art", bakedArtInMB(), "MB", "80 MB");
+    for (const Walkthrough& walkthrough : walkthroughs)
+        print(walkthrough.file.filename().string() + " without pictures", timeWithoutPictures(walkthrough), "ms",
+              "1 s");
+
+    Marathon marathon;
+    for (const Walkthrough& walkthrough : walkthroughs)
+        marathon.play(walkthrough);
+    const double firstPeak = peakMemoryInMiB();
+    print("decoding a full-screen texture, median", percentile(marathon.decodings, 0.5), "ms");
+    print("press to next screen ready to draw, 99th percentile", percentile(marathon.screenChanges, 0.99), "ms",
+          "twice the decoding");
+    print("own work in a frame while things move, 99th percentile", percentile(marathon.movingFrames, 0.99), "ms",
+          "1 ms");
+    print("peak memory over " + std::to_string(walkthroughs.size()) + " levels", firstPeak, "MiB", "160 MiB");
+
+    for (const Walkthrough& walkthrough : walkthroughs)
+        marathon.play(walkthrough);
+    print("its growth in a second round", peakMemoryInMiB() - firstPeak, "MiB", "none");
+} catch (const std::exception& error) {
+    std::cerr << "bench: " << error.what() << '\n';
+    return 1;
+}
