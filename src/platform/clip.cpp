@@ -223,7 +223,7 @@ void Clip::arrive() {
     const unsigned arrival = ++arrivals_;
     const auto overtaken = [&] { return discarded_ || arrivals_ != arrival; };
     if (onArrival_ && !overtaken())
-        onArrival_();
+        Action{onArrival_}(); // a copy, since it may set another
     for (Clip* child : children())
         if (!overtaken())
             child->start();

@@ -23,14 +23,16 @@ void Scheduler::clearAllOf(const void* owner) {
     std::erase_if(entries_, [&](const Entry& entry) { return entry.timer.owner == owner; });
 }
 
-bool Scheduler::fireNext(Milliseconds time) {
+bool Scheduler::fireNext(Milliseconds time, const Action& clockMoved) {
     const auto next =
         std::ranges::min_element(entries_, [](const Entry& a, const Entry& b) { return a.due < b.due - tolerance; });
     if (next == entries_.end() || next->due > time + tolerance) {
         now_ = std::max(now_, time);
+        clockMoved();
         return false;
     }
     now_ = std::max(now_, next->due);
+    clockMoved();
     const Action action = next->timer.action; // a copy, since it may clear its own timer
     if (next->timer.repeats)
         next->due += next->timer.delay;

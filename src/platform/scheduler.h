@@ -30,8 +30,9 @@ public:
     void clearAllOf(const void* owner);
 
     /// Fires the first timer that is due by `time`, with the clock on its due time. Of timers that are due together the
-    /// oldest goes first. If there is none, it sets the clock to `time` and returns false.
-    bool fireNext(Milliseconds time);
+    /// oldest goes first. If there is none, it sets the clock to `time` and returns false. `clockMoved` comes
+    /// before the timer's action, and must not start or clear a timer.
+    bool fireNext(Milliseconds time, const Action& clockMoved);
     std::optional<Milliseconds> timeToNext() const;
     bool awaitsAnything() const;
 

@@ -90,9 +90,8 @@ Cursor Stage::cursor() const {
 void Stage::advance(Milliseconds time) {
     discarded_.clear(); // no handler of theirs can still be running
     const Milliseconds end = now() + time;
-    while (scheduler_.fireNext(end)) {
+    while (scheduler_.fireNext(end, [this] { tweens_.update(); })) {
     }
-    tweens_.update();
 }
 
 std::optional<Milliseconds> Stage::timeToNext() const {

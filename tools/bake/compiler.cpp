@@ -89,6 +89,8 @@ public:
         stage_ = stage;
         inside.frames.assign(timeline_.length(), true);
         json clip{{"frames", timeline_.length()}, {"labels", timeline_.labels()}};
+        if (clip_.number("rate", 1) <= 0)
+            throw Mistake(clip_, "a clip's rate must be above 0");
         if (clip_.has("rate"))
             clip["rate"] = clip_.number("rate", 0);
         if (clip_.has("plays")) {
@@ -114,10 +116,13 @@ private:
         const std::string colour = style.inherited("fill", "#000000");
         if (colour.size() != 7 || colour.find_first_not_of("#0123456789abcdefABCDEF") != std::string::npos)
             throw Mistake(text, "a text field's fill is written #rrggbb");
+        const std::string font = style.inherited("font-family", "Quicksand");
+        if (font != "Vollkorn" && font != "Quicksand")
+            throw Mistake(text, "a text field's font-family is Vollkorn or Quicksand");
         return {{"text", text.children.empty() ? "" : text.children.front().text},
                 {"at", {text.number("x", 0), text.number("y", 0)}},
                 {"size", parseNumbers(text, style.inherited("font-size", "16"), 1).front()},
-                {"font", style.inherited("font-family", "Quicksand")},
+                {"font", font},
                 {"anchor", style.inherited("text-anchor", "start")},
                 {"colour", std::stoul(colour.substr(1), nullptr, 16)}};
     }
