@@ -1,0 +1,117 @@
+#include "platform/folders.h"
+#include "sdl/camera.h"
+#include "sdl/images.h"
+#include "sdl/soft_canvas.h"
+#include "sdl/texture_cache.h"
+#include "support/sketch.h"
+
+namespace pellivant {
+namespace {
+
+class Painting : public SketchTest {
+protected:
+    void shoot(int width = 1024, int height = 576, const std::string& name = "shot.png") {
+        Camera(assets).shoot(stage, width, height, folder / name);
+        shot = loadImage(folder / name);
+    }
+
+    testing::AssertionResult shows(int x, int y, Colour colour) const {
+        const Pixel pixel = rowOf(*shot, y)[x];
+        for (const unsigned shift : {0U, 8U, 16U})
+            if (std::abs(int(pixel >> shift & 255U) - int(colour >> shift & 255U)) > 6)
+                return testing::AssertionFailure() << x << "," << y << " is " << testing::PrintToString(pixel);
+        return testing::AssertionSuccess();
+    }
+
+    /// The box around all that is not black.
+    Rect ink() const {
+        Rect box;
+        for (int y = 0; y < shot->h; ++y)
+            for (int x = 0; x < shot->w; ++x)
+                if ((rowOf(*shot, y)[x] & 0x808080U) != 0)
+                    box = box.united({1.0 * x, 1.0 * y, 1, 1});
+        return box;
+    }
+
+    Surface shot;
+};
+
+TEST_F(Painting, PicturesFollowMatrixAndWindowAtAnySize) {
+    sketch(R"svg(<use name="a" href="#box" fill="red" transform="translate(200 100) skewX(45)"/>
+                 <g window="600 0 50 576"><use name="b" href="#box" fill="blue" x="600"/></g>)svg");
+    shoot(512, 576, "shot.jpg");
+    EXPECT_TRUE(shows(180, 190, 0xFF0000));
+    EXPECT_TRUE(shows(110, 190, 0));
+    EXPECT_TRUE(shows(312, 50, 0x0000FF));
+    EXPECT_TRUE(shows(340, 50, 0));
+}
+
+TEST_F(Painting, ATurnedTranslucentPictureHasNoSeam) {
+    Clip& pane = sketch(R"(<use name="pane" href="#box" fill="white" x="200" y="100" opacity=".5"/>)")["pane"];
+    pane.setRotation(45);
+    shoot();
+    for (int y = 140; y < 200; ++y)
+        for (int x = 170; x < 230; ++x)
+            ASSERT_TRUE(shows(x, y, 0x808080));
+}
+
+TEST_F(Painting, AGlowHasItsOwnColourAndLinesHaveRoundEnds) {
+    Clip& level = sketch(R"(<use name="key" href="#box" fill="blue" x="100" y="100"/>)");
+    level["key"].setGlow(Glow{.colour = 0xFF0000, .strength = 4});
+    level.drawLine({{400, 100}, {400, 300}, 40, 0x00FF00});
+    shoot();
+    EXPECT_TRUE(shows(150, 150, 0x0000FF));
+    EXPECT_TRUE(shows(98, 150, 0xFF0000));
+    EXPECT_TRUE(shows(90, 150, 0));
+    EXPECT_TRUE(shows(417, 200, 0x00FF00));
+    EXPECT_TRUE(shows(400, 317, 0x00FF00));
+    EXPECT_TRUE(shows(417, 317, 0));
+}
+
+TEST_F(Painting, AFieldStandsWhereTheSameWordsWouldBeBaked) {
+    std::filesystem::create_directory_symlink(findAssets() / "fonts", folder / "fonts");
+    Clip& level =
+        sketch(R"(<g font-family="Vollkorn" font-weight="bold" font-size="40" text-anchor="middle" fill="#ffffff">
+                              <text on="1" x="500" y="300">Score 14</text><text on="2" name="field" x="500" y="300"/>
+                            </g>)",
+               R"(frames="2")");
+    shoot();
+    const Rect baked = ink();
+    level.show(2);
+    shoot();
+    EXPECT_TRUE(ink().empty());
+    level["field"].setText("Score 14");
+    shoot();
+    const Rect field = ink();
+    for (const auto side : {&Rect::x, &Rect::y, &Rect::width, &Rect::height})
+        EXPECT_NEAR(field.*side, baked.*side, 2);
+}
+
+TEST_F(Painting, FailuresThrow) {
+    sketch(R"(<use href="#box"/>)");
+    EXPECT_THROW(shoot(64, 36, "nowhere/shot.png"), std::runtime_error);
+    EXPECT_THROW(shoot(0, 36), std::invalid_argument);
+    std::filesystem::remove_all(folder / "sketch");
+    EXPECT_THROW(shoot(), std::runtime_error);
+}
+
+TEST(TextureCache, DropsWhatIsLongestUnusedButNothingOfThisFrame) {
+    SoftCanvas canvas;
+    TextureCache cache(canvas, 800); // room for two
+    std::string made;
+    const auto frame = [&](const std::string& keys) {
+        cache.beginFrame();
+        for (const char key : keys)
+            cache.get({{key}, [&] { return made += key, blankImage(10, 10); }});
+    };
+    for (const char* keys : {"a", "b", "a", "c", "a", "b"})
+        frame(keys);
+    EXPECT_EQ(std::exchange(made, {}), "abcb");
+    frame("xyzxyz");
+    EXPECT_EQ(made, "xyz");
+    frame("a");
+    EXPECT_EQ(cache.bytes(), 800U);
+}
+
+} // namespace
+} // namespace pellivant

@@ -1,0 +1,98 @@
+#include "platform/files.h"
+#include "platform/store.h"
+#include "play/scratch_folder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+namespace pellivant {
+namespace {
+
+class StoreFile : public testing::Test {
+protected:
+    void save(Json values) {
+        Store store(file);
+        store.assign(std::move(values));
+        store.flush();
+    }
+
+    ScratchFolder scratch;
+    std::filesystem::path folder = scratch.path();
+    std::filesystem::path file = folder / "saves/level.json";
+};
+
+TEST_F(StoreFile, OnlyFlushAndClearTouchTheDisk) {
+    Store store(file);
+    store.set("score", 7);
+    store.set("array", {5, 3});
+    EXPECT_EQ(Store(file).size(), 0U);
+    store.flush();
+    store.set("score", 14);
+    EXPECT_EQ(Store(file).get("score"), 7);
+    EXPECT_EQ(Store(file).get("array"), (Json{5, 3}));
+    EXPECT_TRUE(Store(file).get("absent").is_null());
+    store.clear();
+    EXPECT_EQ(store.size() + Store(file).size(), 0U);
+}
+
+TEST_F(StoreFile, AKillDuringFlushesLeavesAWholeRecord) {
+    const auto record = [](int n) { return Json{{"first", n}, {"filler", std::string(100'000, 'x')}, {"last", n}}; };
+    save(record(0));
+    for (int round = 0; round < 25; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int n = 1; writer == 0; ++n)
+            save(record(n));
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + 730 * round));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const Store store(file);
+        ASSERT_EQ(store.size(), 3U);
+        EXPECT_EQ(store.get("first"), store.get("last"));
+    }
+}
+
+TEST_F(StoreFile, AFullDiskLeavesThePreviousRecord) {
+    save({{"score", 7}});
+    const auto saveOnFullDisk = [&] {
+        const rlimit room{1000, 1000};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &room);
+        save({{"score", 14}, {"filler", std::string(2000, 'x')}});
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(saveOnFullDisk(), testing::ExitedWithCode(0), "cannot be written");
+    EXPECT_EQ(Store(file).get("score"), 7);
+}
+
+TEST_F(StoreFile, EachUnreadableFileIsSetAsideWithOneLogLine) {
+    const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    int count = 0;
+    for (const std::string& text : std::vector<std::string>{"", R"({"score": 7)", "[1]", "\xff\xfe", deep}) {
+        replaceFile(file, text);
+        testing::internal::CaptureStderr();
+        Store store(file);
+        EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+        EXPECT_EQ(store.size(), 0U);
+        store.flush();
+        EXPECT_EQ(readFile(file.string() + ".unreadable" + (++count == 1 ? "" : "-" + std::to_string(count))), text);
+    }
+}
+
+TEST_F(StoreFile, WithoutAWritableFolderItCarriesOnInMemory) {
+    replaceFile(folder / "saves", "a file where the folder should be, which stops even root");
+    Store store(file);
+    store.set("score", 7);
+    testing::internal::CaptureStderr();
+    store.flush();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be written"), std::string::npos);
+    EXPECT_EQ(store.get("score"), 7);
+}
+
+} // namespace
+} // namespace pellivant
