@@ -19,6 +19,8 @@ public:
             for (std::size_t i = 0; i < windowStarts.size(); ++i)
                 clip_[numbered("a", i + 1)].arm(Event::click, [this, i] { mcfun(i); });
         });
+        for (std::size_t i = 0; i < windowStarts.size() && !prop.live(); ++i)
+            clip_[numbered("b", i + 1)].stop();
     }
 
 private:
