@@ -1,0 +1,186 @@
+// The real program in a real window. The same script is played on a game without a window, which tells where to click
+// and what the window must show by then.
+
+#include "platform/system.h"
+#include "sdl/images.h"
+#include "sdl/painter.h"
+#include "sdl/soft_canvas.h"
+#include "support/playing.h"
+#include "window/virtual_screen.h"
+
+#include <sched.h>
+
+namespace fs = std::filesystem;
+
+namespace pellivant {
+namespace {
+
+bool machineIsOnline() {
+    return std::ranges::any_of(listNetworkInterfaces(), &NetworkInterface::active);
+}
+
+/// Moves this process, and all that it starts, to a network of its own with one link. It takes root.
+bool enterOwnNetwork() {
+    return unshare(CLONE_NEWNET) == 0 && Process("ip link add near up type veth peer name far").wait() == 0 &&
+           Process("ip link set far up").wait() == 0 && eventually(machineIsOnline);
+}
+
+/// The share of the area's pixels that plainly differ.
+double difference(const SDL_Surface& a, const SDL_Surface& b, const Rect& area) {
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < area.bottom(); ++y)
+        for (int x = static_cast<int>(area.x); x < area.right(); ++x)
+            count += std::ranges::any_of(std::array{0U, 8U, 16U}, [&](unsigned shift) {
+                return std::abs(int(rowOf(a, y)[x] >> shift & 255U) - int(rowOf(b, y)[x] >> shift & 255U)) > 24;
+            });
+    return count / (area.width * area.height);
+}
+
+class RealWindow : public Playing {
+protected:
+    RealWindow() {
+        canvas_.resize(static_cast<int>(stageRect.width), static_cast<int>(stageRect.height));
+        handset().watch([this](Handset::Happening happening, const Action& deliver) {
+            mirror(happening);
+            const Milliseconds before = handset().stage().now();
+            deliver();
+            owed_ += handset().stage().now() - before;
+        });
+    }
+
+    void SetUp() override {
+        if (!ownNetwork && !machineIsOnline())
+            GTEST_SKIP() << "the game does not go on without a network, and only root can make one";
+    }
+
+    void launch(const std::string& environment = {}) {
+        program.emplace(screen.showing("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
+                                       data.path().string() + "' " + environment + " '" GAME_PROGRAM "'"));
+        owed_ = 0;
+    }
+
+    /// Waits until the window has had as much time as the script, and looks the same but for clock and ornaments.
+    void awaitSamePicture(Point focus = stageRect.centre()) {
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::exchange(owed_, 0)));
+        painter_.paint(handset().stage().drawList());
+        const Rect near = Rect{std::floor(focus.x), std::floor(focus.y), 0, 0}.grown(24).intersection(stageRect);
+        const bool same = eventually([&] {
+            const Surface shown = screen.picture();
+            return difference(*shown, canvas_.image(), stageRect) < 0.02 &&
+                   difference(*shown, canvas_.image(), near) < 0.05;
+        });
+        if (!same)
+            throw std::runtime_error("the window does not show what it should. " + program->output());
+        // The last frames of a motion look like its end, but input may still be off in them.
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    }
+
+    void expectCleanEnd() {
+        EXPECT_EQ(program->wait(), 0);
+        EXPECT_EQ(program->output(), "");
+    }
+
+    Json saved(const std::string& key) const { return Store(data.path() / "pellivant/pellivant8.json").get(key); }
+
+    const bool ownNetwork = enterOwnNetwork();
+    ScratchFolder data;
+    VirtualScreen screen;
+    std::optional<Process> program;
+
+private:
+    void mirror(Handset::Happening happening) {
+        const Point at = handset().aim();
+        const std::string move =
+            "mousemove " + std::to_string(std::lround(at.x)) + " " + std::to_string(std::lround(at.y));
+        switch (happening) {
+        case Handset::Happening::press:
+            awaitSamePicture(at);
+            screen.xdotool(move + " mousedown 1");
+            break;
+        case Handset::Happening::move:
+            screen.xdotool(move);
+            break;
+        case Handset::Happening::release:
+            screen.xdotool("mouseup 1");
+            break;
+        case Handset::Happening::frame:
+            break;
+        }
+    }
+
+    SoftCanvas canvas_;
+    Painter painter_{canvas_, handset().platform().assets};
+    Milliseconds owed_ = 0;
+};
+
+TEST_F(RealWindow, ALevelContinuesAfterTheWindowIsClosedOrTheProgramIsTerminated) {
+    launch();
+    play("open 7\n new\n tap mv2\n tap click\n tap magnet\n tap Down_btn\n tap Right_btn");
+    awaitSamePicture();
+    screen.closeWindows();
+    expectCleanEnd();
+    EXPECT_EQ(saved("array"), Json::array({11}));
+
+    for (const int signal : {SIGTERM, SIGINT}) {
+        launch();
+        resume();
+        play("tap Right_btn");
+        awaitSamePicture();
+        program->signal(signal);
+        expectCleanEnd();
+        play("deactivate");
+        const Json expected = stored("pellivant8");
+        for (const auto& [key, value] : expected.items())
+            EXPECT_TRUE(saved(key) == value || key == "score" || key == "timeCnt") << key;
+    }
+}
+
+TEST_F(RealWindow, TheAcceleratedCanvasPaintsTheSame) {
+    // The drivers keep memory to the end.
+    launch("SDL_RENDER_DRIVER=opengl ASAN_OPTIONS=detect_leaks=0");
+    play("open 7\n new");
+    awaitSamePicture();
+}
+
+TEST_F(RealWindow, FollowsTheNetwork) {
+    if (!ownNetwork)
+        GTEST_SKIP() << "only root can pull a cable";
+    launch();
+    play("menu");
+    for (const bool online : {false, true, false}) {
+        awaitSamePicture();
+        ASSERT_EQ(Process(online ? "ip link set far up" : "ip link set far down").wait(), 0);
+        play(online ? "network on\n settle" : "network off\n settle");
+    }
+    play("tap okBtn");
+    expectCleanEnd();
+}
+
+TEST(Program, SaysSoWhenThereIsNoDisplay) {
+    Process program("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11,offscreen '" GAME_PROGRAM "'");
+    EXPECT_EQ(program.wait(), 1);
+    EXPECT_NE(program.output().find("no display"), std::string::npos) << program.output();
+}
+
+TEST(Program, FindsItsArtOnceInstalledAndSaysSoWhenThatIsMissing) {
+    const ScratchFolder prefix;
+    const std::string root = prefix.path();
+    ASSERT_EQ(Process(INSTALL_COMMAND " --prefix '" + root + "'").wait(), 0);
+    const VirtualScreen screen;
+    const std::string command = screen.showing("XDG_DATA_HOME='" + root + "' '" + root + "/bin/pellivant'");
+    const Surface blank = screen.picture();
+    {
+        const Process program(command);
+        EXPECT_TRUE(eventually([&] { return difference(*screen.picture(), *blank, stageRect) > 0.05; }))
+            << program.output();
+    }
+    for (const char* part : {"share/pellivant/assets/shell", "share"}) {
+        fs::remove_all(prefix.path() / part);
+        Process program(command);
+        EXPECT_EQ(program.wait(), 1);
+        EXPECT_NE(program.output().find("the baked art is missing"), std::string::npos) << program.output();
+    }
+}
+
+} // namespace
+} // namespace pellivant
