@@ -73,7 +73,8 @@ void Clip::bringToFront() {
         return;
     auto& siblings = parent_->entries_;
     raised_ = 1 + (siblings.back().clip ? siblings.back().clip->raised_ : 0);
-    std::ranges::stable_partition(siblings, [this](const Entry& entry) { return entry.clip.get() != this; });
+    std::stable_partition(siblings.begin(), siblings.end(),
+                          [this](const Entry& entry) { return entry.clip.get() != this; });
     changed();
 }
 

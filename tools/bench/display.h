@@ -51,6 +51,9 @@ private:
         void draw(const Texture& texture, const Stamp& stamp) override {
             drawing += timeOf([&] { SoftCanvas::draw(texture, stamp); });
         }
+        void end() override {
+            drawing += timeOf([&] { SoftCanvas::end(); });
+        }
     };
 
     TimedCanvas canvas_;

@@ -9,6 +9,7 @@ namespace pellivant {
 struct Texture {
     int width = 0;
     int height = 0;
+    std::uint64_t serial = 0;                       ///< tells it from a later one at the same address
     Surface pixels;                                 ///< for the processor
     Handle<SDL_Texture, SDL_DestroyTexture> upload; ///< for the graphics card
 };
@@ -26,10 +27,12 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
-    /// Clears it to black, and tells its area in pixels.
+    /// Starts a picture on black, and tells its area in pixels.
     virtual SDL_Rect begin() = 0;
     virtual Texture adopt(Surface image) = 0;
     virtual void draw(const Texture& texture, const Stamp& stamp) = 0;
+    /// The picture is whole only now, and its textures must last until then.
+    virtual void end() {}
 };
 
 } // namespace pellivant

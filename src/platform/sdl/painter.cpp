@@ -42,6 +42,7 @@ void Painter::paint(const DrawList& list) {
         if (!SDL_RectEmpty(&stamp.clip) && std::abs(stamp.matrix.determinant()) > 1e-9)
             std::visit([&](const auto& what) { draw(what, item, stamp); }, item.what);
     }
+    canvas_.end();
 }
 
 void Painter::prepare(const std::vector<const Picture*>& pictures) {

@@ -86,18 +86,64 @@ void SoftCanvas::resize(int width, int height) {
         return;
     image_ = blankImage(width, height);
     SDL_SetSurfaceBlendMode(image_.get(), SDL_BLENDMODE_NONE);
+    SDL_FillRect(image_.get(), nullptr, solid);
+    shown_.clear();
 }
 
 SDL_Rect SoftCanvas::begin() {
-    SDL_FillRect(image_.get(), nullptr, solid);
+    strokes_.clear();
     return {0, 0, image_->w, image_->h};
 }
 
 Texture SoftCanvas::adopt(Surface image) {
-    return {.width = image->w, .height = image->h, .pixels = std::move(image)};
+    Texture texture{.width = image->w, .height = image->h, .serial = ++lastSerial_};
+    texture.pixels = std::move(image);
+    return texture;
 }
 
 void SoftCanvas::draw(const Texture& texture, const Stamp& stamp) {
+    const SDL_Rect& clip = stamp.clip;
+    const Rect box = stamp.matrix(Rect{0, 0, 1.0 * texture.width, 1.0 * texture.height})
+                         .grown(2) // for the rounding below
+                         .intersection({1.0 * clip.x, 1.0 * clip.y, 1.0 * clip.w, 1.0 * clip.h});
+    if (box.empty())
+        return;
+    strokes_.push_back({&texture, texture.serial, stamp});
+    strokes_.back().stamp.clip = {static_cast<int>(box.x), static_cast<int>(box.y),
+                                  static_cast<int>(box.right()) - static_cast<int>(box.x),
+                                  static_cast<int>(box.bottom()) - static_cast<int>(box.y)};
+}
+
+void SoftCanvas::end() {
+    const SDL_Rect area = damage();
+    SDL_FillRect(image_.get(), &area, solid);
+    for (const Stroke& stroke : strokes_)
+        if (Stamp part = stroke.stamp; SDL_IntersectRect(&stroke.stamp.clip, &area, &part.clip))
+            rasterise(*stroke.texture, part);
+    shown_ = strokes_;
+}
+
+bool SoftCanvas::Stroke::operator==(const Stroke& other) const {
+    return serial == other.serial && stamp.matrix == other.stamp.matrix && stamp.alpha == other.stamp.alpha &&
+           stamp.tint == other.stamp.tint && SDL_RectEquals(&stamp.clip, &other.stamp.clip);
+}
+
+/// Around the strokes of both pictures, less those with which both begin and both end.
+SDL_Rect SoftCanvas::damage() const {
+    const auto [from, shownFrom] = std::mismatch(strokes_.begin(), strokes_.end(), shown_.begin(), shown_.end());
+    const auto [to, shownTo] = std::mismatch(strokes_.rbegin(), std::reverse_iterator(from), shown_.rbegin(),
+                                             std::reverse_iterator(shownFrom));
+    SDL_Rect area{};
+    const auto add = [&](const Stroke& stroke) {
+        const SDL_Rect before = area;
+        SDL_UnionRect(&before, &stroke.stamp.clip, &area);
+    };
+    std::for_each(from, to.base(), add);
+    std::for_each(shownFrom, shownTo.base(), add);
+    return area;
+}
+
+void SoftCanvas::rasterise(const Texture& texture, const Stamp& stamp) {
     const Sampler sampler(*texture.pixels);
     const Matrix back = stamp.matrix.inverse();
     const Fixed stepU = toFixed(back.a);

@@ -87,6 +87,27 @@ TEST_F(Painting, AFieldStandsWhereTheSameWordsWouldBeBaked) {
         EXPECT_NEAR(field.*side, baked.*side, 2);
 }
 
+TEST_F(Painting, RedrawingOnlyWhatChangedLeavesNoTrace) {
+    Clip& level = sketch(R"(<circle r="400" fill="tan"/><use name="a" href="#box" fill="red"/>
+                            <use name="b" href="#box" x="50" fill="blue" opacity=".5"/>)");
+    Camera camera(assets);
+    for (const Action& change :
+         std::vector<Action>{[] {},
+                             [&] {
+                                 level["a"].moveTo({30.3, 70.7});
+                             },
+                             [&] { level["a"].setRotation(30); }, [&] { level["a"].bringToFront(); },
+                             [&] { level["b"].setAlpha(1); }, [&] { level["a"].remove(); }}) {
+        change();
+        camera.shoot(stage, 256, 144, folder / "again.png");
+        shoot(256, 144);
+        const Surface again = loadImage(folder / "again.png");
+        for (int y = 0; y < again->h; ++y)
+            for (int x = 0; x < again->w; ++x)
+                ASSERT_TRUE(shows(x, y, rowOf(*again, y)[x]));
+    }
+}
+
 TEST_F(Painting, FailuresThrow) {
     sketch(R"(<use href="#box"/>)");
     EXPECT_THROW(shoot(64, 36, "nowhere/shot.png"), std::runtime_error);
