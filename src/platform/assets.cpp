@@ -26,6 +26,8 @@ Picture readPicture(const json& entry, const fs::path& folder) {
     picture.solid = readRect(entry.at("solid"));
     if (entry.contains("texture"))
         picture.texture = folder / entry["texture"].get<std::string>();
+    if (entry.contains("alpha"))
+        picture.alphaFile = folder / entry["alpha"].get<std::string>();
     if (entry.contains("shape"))
         picture.shapeFile = folder / entry["shape"].get<std::string>();
     return picture;

@@ -27,6 +27,7 @@ public:
     Rect box;                        ///< where the texture goes, in its clip's coordinates
     Rect solid;                      ///< around the parts that take taps
     std::filesystem::path texture;   ///< empty for a hit area
+    std::filesystem::path alphaFile; ///< a grey picture of its alpha, if the texture cannot hold that
     std::filesystem::path shapeFile; ///< empty if the whole box is solid
 
     bool opaque() const { return shapeFile.empty() && !texture.empty(); }

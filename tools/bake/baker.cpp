@@ -32,7 +32,7 @@ std::vector<json> bakePictures(const std::vector<Drawing>& drawings, const fs::p
 void install(const std::vector<json>& pictures, const fs::path& cache, const fs::path& output) {
     std::set<fs::path> wanted;
     for (const json& picture : pictures)
-        for (const char* role : {"texture", "shape"})
+        for (const char* role : {"texture", "alpha", "shape"})
             if (picture.contains(role))
                 wanted.insert(picture[role].get<std::string>());
     for (const auto& entry : fs::directory_iterator(output))

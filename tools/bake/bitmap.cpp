@@ -4,7 +4,7 @@
 
 #include <cstdio> // jpeglib.h needs FILE
 #include <jpeglib.h>
-#include <webp/encode.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -14,9 +14,22 @@ namespace pellivant::bake {
 namespace {
 
 constexpr int alpha = 3;
-constexpr int quality = 88;
-/// Up to this many pixels a sprite is kept without loss: it costs little, and lettering stays crisp.
-constexpr std::size_t largestLossless = 160UL * 160;
+constexpr int quality = 78;
+/// JPEG codes squares of this side on their own.
+constexpr int jpegBlock = 16;
+
+std::string toPng(png_uint_32 format, int width, int height, const void* pixels) {
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = format};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string file(size, '\0');
+    if (png_image_write_to_memory(&png, file.data(), &size, 0, pixels, 0, nullptr) == 0)
+        throw std::runtime_error(png.message);
+    file.resize(size);
+    return file;
+}
 
 } // namespace
 
@@ -69,9 +82,11 @@ bool Bitmap::opaque() const {
     return std::ranges::all_of(pixels_, [](const Pixel& pixel) { return pixel[alpha] >= 250; });
 }
 
-/// Filtering mixes in the colour of clear neighbours; left black, they would outline every sprite.
 Bitmap Bitmap::withColourBledOut() const {
     Bitmap bled = *this;
+    for (int top = 0; top < height_; top += jpegBlock)
+        for (int left = 0; left < width_; left += jpegBlock)
+            bled.fillClearPixels({left, top, std::min(jpegBlock, width_ - left), std::min(jpegBlock, height_ - top)});
     auto pixel = bled.pixels_.begin();
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x, ++pixel) {
@@ -85,6 +100,25 @@ Bitmap Bitmap::withColourBledOut() const {
         }
     }
     return bled;
+}
+
+/// Gives them the block's mean colour, so that JPEG meets no edge there.
+void Bitmap::fillClearPixels(const PixelBox& block) {
+    const auto forEachPixel = [&](const auto& visit) {
+        for (int y = block.y; y < block.y + block.height; ++y)
+            for (int x = block.x; x < block.x + block.width; ++x)
+                visit(pixels_[std::size_t(y) * width_ + x]);
+    };
+    std::array<int, 4> sum{};
+    forEachPixel([&](const Pixel& pixel) {
+        for (int channel = 0; channel < alpha; ++channel)
+            sum[channel] += pixel[channel] * pixel[alpha];
+        sum[alpha] += pixel[alpha];
+    });
+    forEachPixel([&](Pixel& pixel) {
+        for (int channel = 0; channel < alpha && pixel[alpha] == 0 && sum[alpha] != 0; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>(sum[channel] / sum[alpha]);
+    });
 }
 
 std::string Bitmap::toJpeg() const {
@@ -114,32 +148,14 @@ std::string Bitmap::toJpeg() const {
     return file;
 }
 
-std::string Bitmap::toWebp() const {
-    const Bitmap bled = withColourBledOut();
-    WebPConfig config;
-    WebPPicture picture;
-    WebPMemoryWriter writer;
-    WebPMemoryWriterInit(&writer);
-    bool done = WebPConfigInit(&config) != 0 && WebPPictureInit(&picture) != 0;
-    if (done) {
-        config.lossless = pixels_.size() <= largestLossless ? 1 : 0;
-        config.quality = config.lossless != 0 ? 20 : quality;
-        config.method = 2;
-        config.exact = config.lossless;
-        picture.use_argb = 1;
-        picture.width = width_;
-        picture.height = height_;
-        picture.writer = WebPMemoryWrite;
-        picture.custom_ptr = &writer;
-        done = WebPPictureImportRGBA(&picture, bled.pixels_.front().data(), width_ * 4) != 0 &&
-               WebPEncode(&config, &picture) != 0;
-        WebPPictureFree(&picture);
-    }
-    std::string file(writer.mem, writer.mem + writer.size);
-    WebPMemoryWriterClear(&writer);
-    if (!done)
-        throw std::runtime_error("the WebP encoder failed");
-    return file;
+std::string Bitmap::toPng() const {
+    return bake::toPng(PNG_FORMAT_RGBA, width_, height_, pixels_.data());
+}
+
+std::string Bitmap::alphaToPng() const {
+    std::vector<std::uint8_t> grey(pixels_.size());
+    std::ranges::transform(pixels_, grey.begin(), [](const Pixel& pixel) { return pixel[alpha]; });
+    return bake::toPng(PNG_FORMAT_GRAY, width_, height_, grey.data());
 }
 
 std::string Bitmap::toShape() const {

@@ -29,8 +29,14 @@ public:
     Bitmap cropped(const PixelBox& box) const;
     bool opaque() const;
 
+    /// Filtering mixes in the colour of clear neighbours; left black, they would outline every sprite.
+    Bitmap withColourBledOut() const;
+
+    /// The colour alone.
     std::string toJpeg() const;
-    std::string toWebp() const;
+    std::string toPng() const;
+    /// The alpha alone, as grey.
+    std::string alphaToPng() const;
     /// The solid pixels, as `Shape` reads them.
     std::string toShape() const;
 
@@ -39,7 +45,7 @@ private:
 
     Bitmap(int width, int height) : width_(width), height_(height), pixels_(std::size_t(width) * height) {}
     Pixel at(int x, int y) const;
-    Bitmap withColourBledOut() const;
+    void fillClearPixels(const PixelBox& block);
 
     int width_;
     int height_;

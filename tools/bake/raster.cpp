@@ -16,8 +16,11 @@ namespace pellivant::bake {
 namespace {
 
 /// Raise it when the same drawing should come out differently, to leave what is cached behind.
-constexpr int bakerVersion = 2;
+constexpr int bakerVersion = 4;
 constexpr int largestSide = 4096;
+/// Up to this many pixels a sprite is one PNG, so that lettering stays crisp. A larger one would be slow to load, and
+/// becomes a JPEG with its alpha beside it.
+constexpr int largestLossless = 80 * 80;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
@@ -115,8 +118,16 @@ nlohmann::json render(const Drawing& drawing, const fs::path& stem) {
     };
     if (rim != 0)
         add("shape", ".shape", bitmap.toShape());
-    if (!drawing.hitArea)
-        rim == 0 ? add("texture", ".jpg", bitmap.toJpeg()) : add("texture", ".webp", bitmap.toWebp());
+    if (drawing.hitArea)
+        return picture;
+    if (rim == 0) {
+        add("texture", ".jpg", bitmap.toJpeg());
+    } else if (kept.width * kept.height <= largestLossless) {
+        add("texture", ".png", bitmap.withColourBledOut().toPng());
+    } else {
+        add("texture", ".jpg", bitmap.withColourBledOut().toJpeg());
+        add("alpha", ".png", bitmap.alphaToPng());
+    }
     return picture;
 }
 

@@ -11,6 +11,12 @@ namespace {
 
 constexpr Pixel white = 0xFFFFFF;
 
+Surface decode(const std::filesystem::path& file) {
+    // Left to themselves, the decoders would start up in several threads at once.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    return Surface(orThrow(IMG_Load(file.c_str()), "cannot read " + file.string()));
+}
+
 } // namespace
 
 bool isOpaque(SDL_Surface& image) {
@@ -24,13 +30,23 @@ Surface blankImage(int width, int height) {
                            "no room for an image"));
 }
 
-Surface loadImage(const std::filesystem::path& file) {
-    // Left to themselves, the decoders would start up in several threads at once.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_WEBP);
-    const std::string failure = "cannot read " + file.string();
-    const Surface decoded(orThrow(IMG_Load(file.c_str()), failure));
-    Surface image(orThrow(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), failure));
-    SDL_SetSurfaceBlendMode(image.get(), decoded->format->Amask == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+Surface loadImage(const std::filesystem::path& file, const std::filesystem::path& alphaFile) {
+    Surface decoded = decode(file);
+    const bool opaque = decoded->format->Amask == 0 && alphaFile.empty();
+    Surface image(
+        orThrow(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), "no room for an image"));
+    decoded.reset();
+    SDL_SetSurfaceBlendMode(image.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (alphaFile.empty())
+        return image;
+    const Surface alpha = decode(alphaFile);
+    if (alpha->w != image->w || alpha->h != image->h || alpha->format->BytesPerPixel != 1)
+        throw std::runtime_error(alphaFile.string() + " does not fit its picture");
+    for (int y = 0; y < image->h; ++y) {
+        const auto* grey = static_cast<const std::uint8_t*>(alpha->pixels) + std::ptrdiff_t{y} * alpha->pitch;
+        for (Pixel& pixel : std::span(rowOf(*image, y), image->w))
+            pixel = (pixel & white) | Pixel{*grey++} << 24U;
+    }
     return image;
 }
 

@@ -18,7 +18,7 @@ bool isOpaque(SDL_Surface& image);
 
 Surface blankImage(int width, int height);
 /// May be called on any thread.
-Surface loadImage(const std::filesystem::path& file);
+Surface loadImage(const std::filesystem::path& file, const std::filesystem::path& alphaFile = {});
 /// Keeps only the alpha, so that a tint gives the image any colour.
 Surface whitened(Surface image);
 /// A white, level line with round ends, centred in a clear rim.

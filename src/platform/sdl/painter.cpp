@@ -9,8 +9,8 @@ Recipe recipeFor(const Picture& picture, bool silhouette) {
     // The baker names a file after its content, so levels share the textures of the art that they share.
     const std::string name = picture.texture.filename();
     if (silhouette)
-        return {"silhouette " + name, [&picture] { return whitened(loadImage(picture.texture)); }};
-    return {name, [&picture] { return loadImage(picture.texture); }};
+        return {"silhouette " + name, [&picture] { return whitened(loadImage(picture.texture, picture.alphaFile)); }};
+    return {name, [&picture] { return loadImage(picture.texture, picture.alphaFile); }};
 }
 
 int nearest(double value) {
