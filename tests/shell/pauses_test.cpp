@@ -1,0 +1,115 @@
+#include "hosted.h"
+
+#include <sstream>
+
+namespace pellivant {
+namespace {
+
+struct Order {
+    const char* steps; ///< buttons and events, from the start of play
+    bool clock;
+    bool music;
+    int saves = 0;
+    const char* processor = "ARM";
+};
+
+constexpr Order orders[] = {
+    {"mute_btn", false, true},
+    {"mute_btn cls", true, true},
+    {"mute_btn bg_snd cls", true, false},
+    {"mute_btn bg_snd bg_snd cls", true, true},
+    {"hm_btn", false, true},
+    {"hm_btn hmeno_Btn", true, true},
+    {"walk_btn", false, false},
+    {"walk_btn vidNo_Btn", true, true},
+    {"mute_btn bg_snd cls walk_btn vidNo_Btn", true, false},
+    {"walk_btn vid_Btn videoEnds", false, false},
+    {"walk_btn vid_Btn videoEnds away back", true, true, 1},
+    {"key", true, true, 1},
+
+    {"away", false, false, 1},
+    {"away back", true, true, 1},
+    {"away back back", true, true, 1},
+    {"mute_btn bg_snd cls away back", true, false, 1},
+    {"mute_btn away back", false, true, 1},
+    {"mute_btn away back cls", true, true, 1},
+    {"walk_btn away back", false, false, 1},
+    {"walk_btn away back vidNo_Btn", true, true, 1},
+    {"hm_btn away back hmeno_Btn", true, true, 1},
+
+    {"offline pause", false, false},
+    {"offline pause online", true, true},
+    {"offline online pause", true, true},
+    {"offline offline online pause", true, true},
+    {"offline pause away back", false, false, 1},
+    {"offline pause away back online", true, true, 1},
+    {"away offline pause online", false, false, 1},
+    {"away offline pause online back", true, true, 1},
+    {"mute_btn offline pause online", false, true},
+    {"mute_btn offline pause online cls", true, true},
+    {"walk_btn offline pause online", false, false},
+    {"walk_btn offline pause online vidNo_Btn", true, true},
+    {"hm_btn offline pause online hmeno_Btn", true, true},
+
+    {"away key", true, true, 0, "x86"},
+    {"away back", true, true, 0, "x86"},
+    {"mute_btn away back", false, true, 0, "x86"},
+    {"offline pause away back online", true, true, 0, "x86"},
+};
+
+void take(Hosted& game, const std::string& step) {
+    if (step == "away")
+        game.device.deactivated.send();
+    else if (step == "back")
+        game.device.activated.send();
+    else if (step == "key")
+        game.device.keyDown.send();
+    else if (step == "online" || step == "offline")
+        game.device.setOnline(step == "online");
+    else if (step == "pause")
+        game.wait(10);
+    else if (step == "videoEnds")
+        game.video.send({VideoAdEvent::Type::close});
+    else
+        game.tap(step);
+}
+
+TEST(Pauses, EveryOrderLeavesTheRightClockMusicAndSaves) {
+    for (const Order& order : orders) {
+        SCOPED_TRACE(std::string(order.processor) + ": " + order.steps);
+        Hosted game;
+        game.device.processor = order.processor;
+        game.startPlay();
+        std::istringstream steps(order.steps);
+        for (std::string step; steps >> step;)
+            take(game, step);
+        game.wait(3000);
+
+        // Exact, so that a second interval of either kind would show.
+        EXPECT_EQ(game.level().score, order.clock ? 21 : 0);
+        EXPECT_EQ(game.level().timeCnt, order.clock ? 477 : 480);
+        EXPECT_EQ(!game.sound.looping.empty(), order.music);
+        EXPECT_EQ(game.saves(), order.saves);
+        EXPECT_EQ(game.clip("popUp").shown(), !game.device.interfaces.front().active);
+    }
+}
+
+TEST(Pauses, NothingCountsOrPlaysBeforePlayHasStarted) {
+    Hosted game;
+    game.open(1);
+    for (const char* step : {"mute_btn", "cls", "away", "back", "offline", "pause", "online", "key"})
+        take(game, step);
+    game.wait(2000);
+    EXPECT_EQ(game.level().score, 0);
+    EXPECT_EQ(game.sound.loopsStarted, 0);
+    EXPECT_EQ(game.saves(), 0);
+
+    // The pause still owes a restart, which must not double the clock.
+    game.startPlay();
+    take(game, "online");
+    game.wait(1000);
+    EXPECT_EQ(game.level().score, 7);
+}
+
+} // namespace
+} // namespace pellivant
