@@ -22,4 +22,6 @@ if(PELLIVANT_SANITIZE)
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>) # false alarms in <regex>
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(library_leaks OBJECT ${CMAKE_CURRENT_LIST_DIR}/library_leaks.cpp)
+    link_libraries(library_leaks)
 endif()
