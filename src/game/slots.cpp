@@ -1,6 +1,7 @@
 #include "game/slots.h"
 
 #include "level4/kesset4.h"
+#include "level5/kesset5.h"
 #include "level8/kesset8.h"
 
 namespace pellivant {
@@ -12,7 +13,7 @@ const std::array<LevelClass, 10>& slotTable() {
         nullptr,                        // 2
         nullptr,                        // 3
         nullptr,                        // 4
-        nullptr,                        // 5
+        Level::create<level5::Kesset5>, // 5
         nullptr,                        // 6
         Level::create<level8::Kesset8>, // 7
         nullptr,                        // 8
