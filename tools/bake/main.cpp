@@ -1,4 +1,5 @@
 #include "bake/baker.h"
+#include "platform/memory.h"
 
 #include <iostream>
 #include <span>
@@ -53,6 +54,7 @@ bool run(const std::string& command, std::span<const std::string> words) {
 } // namespace
 
 int main(int argc, char** argv) {
+    pellivant::reuseLargeBlocks();
     try {
         const std::vector<std::string> words(argv + 1, argv + argc);
         if (!words.empty() && run(words.front(), std::span(words).subspan(1)))
