@@ -105,6 +105,8 @@ private:
             latch_.open();
         else
             latch_.solve(rules_.opensAfter);
+        if (rules_.then)
+            rules_.then();
     }
 
     Prop& prop_;

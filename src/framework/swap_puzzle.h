@@ -35,6 +35,7 @@ struct SwapPuzzle {
     std::optional<Milliseconds> deselectsAfter;
     bool raisesTappedTile = false;
     Glow glow;
+    Action then; ///< after the solving swap
 
     void operator()(Prop& prop) const;
 };
