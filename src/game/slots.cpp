@@ -3,6 +3,7 @@
 #include "level4/kesset4.h"
 #include "level5/kesset5.h"
 #include "level8/kesset8.h"
+#include "level9/kesset9.h"
 
 namespace pellivant {
 
@@ -16,7 +17,7 @@ const std::array<LevelClass, 10>& slotTable() {
         Level::create<level5::Kesset5>, // 5
         nullptr,                        // 6
         Level::create<level8::Kesset8>, // 7
-        nullptr,                        // 8
+        Level::create<level9::Kesset9>, // 8
         nullptr,                        // 9
     };
     return table;

@@ -1,0 +1,64 @@
+#include "level9/column_board.h"
+
+#include "framework/level.h"
+
+namespace pellivant::level9 {
+namespace {
+
+constexpr int columns = 4;
+constexpr int emptyCell = 2;
+
+class Board {
+public:
+    Board(Prop& prop, ColumnBoard rules) : prop_(prop), rules_(std::move(rules)), raised_(rules_.answer.size()) {
+        for (std::size_t i = 0; i < raised_.size(); ++i) {
+            for (int column = 1; column <= columns; ++column) {
+                panel(i)[numbered("a", column)].on(Event::click, [this, i, column] {
+                    if (column == firstRaised(i))
+                        slide(i, numbered("a", column), numbered("b", column), -1);
+                });
+                panel(i)[numbered("b", column)].on(Event::click, [this, i, column] {
+                    if (column == firstRaised(i) - 1)
+                        slide(i, numbered("b", column), numbered("a", column), 1);
+                });
+            }
+        }
+    }
+
+private:
+    Clip& panel(std::size_t index) const { return prop_.clip[numbered("m", index + 1)]; }
+    int firstRaised(std::size_t index) const { return columns + 1 - raised_[index]; }
+
+    void slide(std::size_t index, const std::string& fromCell, const std::string& toCell, int step) {
+        Clip& from = panel(index)[fromCell];
+        Clip& to = panel(index)[toCell];
+        panel(index).setInput(Input::off);
+        from.tween({.seconds = 0.4, .to = to.position()}, [this, index, step, &from, &to, home = from.position()] {
+            panel(index).setInput(Input::on);
+            from.moveTo(home);
+            to.show(from.frame());
+            from.show(emptyCell);
+            raised_[index] += step;
+            checkfun();
+        });
+    }
+
+    void checkfun() {
+        if (raised_ != rules_.answer || !rules_.gate.holds())
+            return;
+        rules_.solved.set();
+        prop_.level.clip().show(rules_.leadsTo);
+    }
+
+    Prop& prop_;
+    ColumnBoard rules_;
+    std::vector<int> raised_;
+};
+
+} // namespace
+
+void ColumnBoard::operator()(Prop& prop) const {
+    prop.clip.attach<Board>(prop, *this);
+}
+
+} // namespace pellivant::level9

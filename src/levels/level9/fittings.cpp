@@ -1,0 +1,110 @@
+#include "level9/fittings.h"
+
+#include "framework/level.h"
+
+namespace pellivant::level9 {
+
+void ToolUse::operator()(Prop& prop) const {
+    const int from = prop.rest() + 1;
+    const Latch latch = prop.latch(used, {});
+    Hand& hand = prop.level.hand;
+    hand.accept(prop.clip, {.item = tool,
+                            .when = [latch] { return latch.waiting(); },
+                            .effect = [&clip = prop.clip, from] { clip.play(from); },
+                            .lends = true});
+    prop.at(penultimateFrame, [&hand, used = used] {
+        used.set();
+        hand.giveBack();
+    });
+}
+
+void Passage::operator()(Prop& prop) const {
+    prop.at(prop.rest(), [&prop, passage = *this] {
+        Clip& way = prop.clip["click"];
+        if (passage.closed.holds()) {
+            way.setVisible(false);
+            return;
+        }
+        way.arm(Event::click, [&prop, passage] {
+            passage.entered.set();
+            prop.level.clip().show(passage.closeUp);
+        });
+    });
+}
+
+void ClueButtons::operator()(Prop& prop) const {
+    if (spent.holds())
+        return;
+    Clip& clip = prop.clip;
+    for (std::size_t n = 1; n <= seen.size(); ++n) {
+        const int first = clip.numberOf(numbered("d", n));
+        const int last = n < seen.size() ? clip.numberOf(numbered("d", n + 1)) - 1 : clip.length();
+        prop.playsLocked(first, last - 1, last);
+        prop.at(last, [&clip] { clip.show(1); });
+        clip[numbered("a", n)].arm(Event::click, [&clip, first, flag = seen[n - 1]] {
+            flag.set();
+            clip.play(first);
+        });
+    }
+}
+
+void Blind::operator()(Prop& prop) const {
+    if (spent.holds())
+        return;
+    Clip& clip = prop.clip;
+    const int raised = clip.numberOf("a2") - 1;
+    prop.playsLocked(2, raised - 1, raised);
+    prop.playsLocked("a2", penultimateFrame, finalFrame);
+    prop.at(1, [&clip, seen = seen] {
+        clip["click"].arm(Event::click, [&clip, seen] {
+            seen.set();
+            clip.play(2);
+        });
+    });
+    prop.at(raised, [&clip] { clip["click1"].arm(Event::click, [&clip] { clip.play("a2"); }); });
+    prop.at(finalFrame, [&clip] { clip.show(1); });
+}
+
+void Caps::operator()(Prop& prop) const {
+    constexpr int caps = 4;
+    const Latch latch = prop.latch(lifted, {.to = 2});
+    latch.whenWaiting([&clip = prop.clip, latch, gate = gate] {
+        int& off = clip.attach<int>(0);
+        for (int n = 1; n <= caps; ++n) {
+            Clip& cap = clip[numbered("c", n)];
+            Clip& picture = clip[numbered("a", n)];
+            picture.setVisible(false);
+            if (!gate.holds())
+                continue;
+            cap.arm(Event::click, [&cap, &picture, &off, latch] {
+                cap.setVisible(false);
+                picture.setVisible(true);
+                if (++off == caps)
+                    latch.open();
+            });
+        }
+    });
+}
+
+void Bolts::operator()(Prop& prop) const {
+    constexpr int bolts = 3;
+    Clip& hatch = prop.clip;
+    const Latch latch = prop.latch(undone, {});
+    const auto begin = [&prop, undone = undone] {
+        undone.set();
+        prop.level.DisabledFunc(prop.clip);
+        prop.clip["d1"].play(2);
+    };
+    prop.level.hand.accept(hatch, {.item = spanner, .when = [latch] { return latch.waiting(); }, .effect = begin});
+    for (int n = 1; n <= bolts; ++n) {
+        hatch[numbered("d", n)].script(finalFrame, [&hatch, latch, n] {
+            hatch[numbered("d", n)].setVisible(false);
+            if (n < bolts)
+                hatch[numbered("d", n + 1)].play(2);
+            else
+                latch.open();
+        });
+    }
+}
+
+} // namespace pellivant::level9

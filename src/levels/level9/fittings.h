@@ -1,0 +1,62 @@
+#pragma once
+
+// The small mechanisms of the lodge.
+
+#include "framework/item.h"
+#include "framework/prop.h"
+
+#include <string>
+#include <vector>
+
+namespace pellivant::level9 {
+
+/// Gives way to a tool, which is lent for the opening and has served only at its end.
+struct ToolUse {
+    ItemId tool = 0;
+    FlagRef used;
+
+    void operator()(Prop& prop) const;
+};
+
+/// A tap on the child `click` leads to a close-up.
+struct Passage {
+    std::string closeUp;
+    FlagRef entered;
+    Condition closed = never(); ///< `click` is hidden then
+
+    void operator()(Prop& prop) const;
+};
+
+/// The buttons `a1`, `a2`, ... play the clues at the labels "d1", "d2", ..., as often as they are tapped.
+struct ClueButtons {
+    std::vector<FlagRef> seen;
+    Condition spent;
+
+    void operator()(Prop& prop) const;
+};
+
+/// `click` raises it and `click1` lowers it again, from the label "a2".
+struct Blind {
+    FlagRef seen;
+    Condition spent;
+
+    void operator()(Prop& prop) const;
+};
+
+/// The caps `c1` to `c4` over the pictures `a1` to `a4`. They stay off only once all have been lifted in one visit.
+struct Caps {
+    Condition gate;
+    FlagRef lifted;
+
+    void operator()(Prop& prop) const;
+};
+
+/// The spanner undoes the bolts `d1` to `d3` one after the other, and then the clip opens.
+struct Bolts {
+    ItemId spanner = 0;
+    FlagRef undone;
+
+    void operator()(Prop& prop) const;
+};
+
+} // namespace pellivant::level9

@@ -1,0 +1,131 @@
+#include "support/every_level.h"
+
+namespace pellivant {
+namespace {
+
+PELLIVANT_TEST_LEVEL(.number = 9, .slot = 8, .store = "pellivant9", .keys = 134,
+                     .counted = {{5, "HeartCount", series("heart#", 2), series("heart#_hit", 2)}});
+
+using Level9 = Playing;
+
+TEST_F(Level9, NothingCanBeSkipped) {
+    play(R"(open 8
+            new
+            tap Right_btn
+            tap colourBox.click
+            tap d2 x2
+            tap d3
+            tap d4 x3
+            expect value colordone false
+            tap Right_btn
+            tap a1
+            tap a2
+            tap Right_btn
+            expect not armed mv4
+            expect not armed finalkey
+            tap Right_btn
+            tap mv6
+            tap d1 x3
+            tap d3
+            expect value color3 false
+            tap Down_btn
+            tap Right_btn
+            expect not armed mv11
+            expect not armed c1)");
+}
+
+TEST_F(Level9, TheHammerIsRefusedByWhatIsShutAndSurvivesASaveInMidBlow) {
+    playUntilStep(9, "In the larder, use the hammer");
+    play(R"(tap md15
+            drag md19 panel.door
+            expect frame panel.door 1
+            tap panel.btn
+            tap Left_btn x3
+            drag md19 tv
+            expect frame tv 1
+            tap Right_btn x2
+            pace manual
+            drag md19 ss.hit
+            frames 10
+            expect value hammer3_hit false)");
+    resume();
+    play("pace auto\ndrag md19 ss.hit\nexpect value hammer3_hit true\nexpect armed md19");
+}
+
+TEST_F(Level9, TheLiftWaitsForItsTokenAndDropsAMoveThatIsLeft) {
+    playUntilStep(9, "The poster");
+    play(R"(tap colourBox.click
+            tap a1
+            tap btn3
+            expect frame r2.d2 3
+            pace manual
+            tap btn4
+            tap a2
+            settle
+            expect frame tokens 23
+            expect frame r2.d1 3
+            expect frame r2.d2 1
+            tap btn3
+            tap Down_btn
+            settle
+            tap colourBox.click
+            expect frame w2 3)");
+}
+
+TEST_F(Level9, TheCoinBoxIsCompleteAfterASaveJustAfterTheFourthCoin) {
+    playUntilStep(9, "Put the four coins");
+    play(R"(tap flowerBox.click
+            drag md22 door.hit
+            drag md4 door.hit
+            drag md21 door.hit
+            pace manual
+            drag md17 door.hit
+            expect value coin_hit false)");
+    resume();
+    play("expect value coin_hit true\nexpect armed a1");
+}
+
+TEST_F(Level9, LeavingDuringTheLastTurnOfAKnobLeavesInputOn) {
+    playUntilStep(9, "Tap each knob");
+    play(R"(tap flowerBox.click
+            tap a1 x20
+            tap a2 x26
+            tap a3 x30
+            tap a4 x21
+            pace manual
+            tap a4
+            tap Down_btn
+            wait 1000
+            expect value rot false
+            expect armed Left_btn)");
+}
+
+TEST_F(Level9, PegsMoveInOrderAndASolvingMoveThatIsLeftDoesNothing) {
+    playUntilStep(9, "In the larder, raise");
+    play(R"(tap Left_btn x2
+            tap ss.click
+            tap m1.b3
+            expect frame m1.b3 3
+            tap m1.b4
+            tap m1.b3
+            tap m1.a4
+            expect frame m1.a4 1
+            tap m1.b2
+            tap m1.a2
+            expect frame m1.a2 2
+            tap m2.b4
+            tap m2.b3
+            tap m2.b2
+            tap m3.b4
+            tap m4.b4
+            pace manual
+            tap m4.b3
+            tap Down_btn
+            tap Right_btn
+            wait 1000
+            expect label f4
+            expect value puzzle3 false)");
+}
+
+} // namespace
+} // namespace pellivant
