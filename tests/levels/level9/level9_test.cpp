@@ -52,6 +52,19 @@ TEST_F(Level9, TheHammerIsRefusedByWhatIsShutAndSurvivesASaveInMidBlow) {
     play("pace auto\ndrag md19 ss.hit\nexpect value hammer3_hit true\nexpect armed md19");
 }
 
+TEST_F(Level9, AHeartSurvivesASaveDuringItsDragAndJustAfterItsDrop) {
+    playUntilStep(9, "Put the hearts");
+    play("drag md29 hdoor.hit\nexpect holds 29\ndown md5\nmove 600,450");
+    resume();
+    play(R"(expect text md5.gtxt 2
+            drag md5 hdoor.hit
+            pace manual
+            drag md5 hdoor.hit
+            expect value heart_hit false)");
+    resume();
+    play("expect value heart_hit true\nexpect frame hdoor 2");
+}
+
 TEST_F(Level9, TheLiftWaitsForItsTokenAndDropsAMoveThatIsLeft) {
     playUntilStep(9, "The poster");
     play(R"(tap colourBox.click
