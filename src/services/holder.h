@@ -10,9 +10,4 @@ inline constexpr int empty = 1;
 inline constexpr int full = 2;
 } // namespace holder
 
-/// Turns a clip of cards, one to a level, to the next but `skipped`, going round.
-inline void turnCards(Clip& cards, int skipped = 0) {
-    cards.show((cards.frame() + skipped) % cards.length() + 1);
-}
-
 } // namespace pellivant

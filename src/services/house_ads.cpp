@@ -8,10 +8,17 @@ namespace {
 
 /// Seldom enough not to draw the eye from a puzzle.
 constexpr Milliseconds bannerTurn = 30'000;
-/// A new player starts with the first level, and should not be offered that one.
-constexpr int firstCardsSkipped = 5;
 
 } // namespace
+
+/// A clip of cards has one for each slot. This shows the card after `card`, going round, but never the current slot's.
+int HouseAds::showCardAfter(Clip& cards, int card) const {
+    do
+        card = card % cards.length() + 1;
+    while (card == currentSlot());
+    cards.show(card);
+    return card;
+}
 
 void HouseAds::showBanner(BannerPlacement) {
     if (!initialised_) {
@@ -22,8 +29,8 @@ void HouseAds::showBanner(BannerPlacement) {
         banner_.show(holder::full);
         banner_.setInput(Input::off);
         Clip& cards = banner_["cards"];
-        turnCards(cards, firstCardsSkipped);
-        cards.every(bannerTurn, [&cards] { turnCards(cards); });
+        showCardAfter(cards, lastOffered_);
+        cards.every(bannerTurn, [this, &cards] { showCardAfter(cards, cards.frame()); });
     }
     listener_({AdEvent::Type::received});
 }
@@ -46,7 +53,9 @@ void HouseAds::showPendingInterstitial() {
         return;
     ready_ = false;
     interstitial_.show(holder::full);
-    turnCards(interstitial_["cards"], firstCardsSkipped + interstitialsShown_++);
+    lastOffered_ = showCardAfter(interstitial_["cards"], lastOffered_);
+    if (Clip* cards = banner_.find("cards")) // a level is being opened, and it may be the banner's
+        showCardAfter(*cards, lastOffered_);
     interstitial_["adClose"].arm(Event::click, [this] {
         interstitial_.show(holder::empty);
         listener_({AdEvent::Type::screenDismissed, true});

@@ -10,6 +10,9 @@ class HouseAds : public AdService {
 public:
     explicit HouseAds(Clip& layer) : banner_(layer["banner"]), interstitial_(layer["interstitial"]) {}
 
+    /// The slot that the player has chosen, which needs no advertising.
+    std::function<int()> currentSlot = [] { return 0; };
+
     bool isSupported() const override { return true; }
     void listen(std::function<void(const AdEvent&)> listener) override { listener_ = std::move(listener); }
     void initialise(const std::string&) override { initialised_ = true; }
@@ -20,12 +23,14 @@ public:
     void showPendingInterstitial() override;
 
 private:
+    int showCardAfter(Clip& cards, int card) const;
+
     Clip& banner_;
     Clip& interstitial_;
     std::function<void(const AdEvent&)> listener_ = [](const AdEvent&) {};
     bool initialised_ = false;
     bool ready_ = false;
-    int interstitialsShown_ = 0;
+    int lastOffered_ = 6; ///< a new player starts with the first levels, so the later ones are offered first
 };
 
 } // namespace pellivant
