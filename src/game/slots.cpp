@@ -1,5 +1,6 @@
 #include "game/slots.h"
 
+#include "level10/kesset10.h"
 #include "level4/kesset4.h"
 #include "level5/kesset5.h"
 #include "level8/kesset8.h"
@@ -10,15 +11,15 @@ namespace pellivant {
 const std::array<LevelClass, 10>& slotTable() {
     static constexpr std::array<LevelClass, 10> table{
         nullptr,
-        Level::create<level4::Kesset4>, // 1
-        nullptr,                        // 2
-        nullptr,                        // 3
-        nullptr,                        // 4
-        Level::create<level5::Kesset5>, // 5
-        nullptr,                        // 6
-        Level::create<level8::Kesset8>, // 7
-        Level::create<level9::Kesset9>, // 8
-        nullptr,                        // 9
+        Level::create<level4::Kesset4>,   // 1
+        nullptr,                          // 2
+        nullptr,                          // 3
+        nullptr,                          // 4
+        Level::create<level5::Kesset5>,   // 5
+        nullptr,                          // 6
+        Level::create<level8::Kesset8>,   // 7
+        Level::create<level9::Kesset9>,   // 8
+        Level::create<level10::Kesset10>, // 9
     };
     return table;
 }
