@@ -148,7 +148,10 @@ void Level::bringPropsToLife(Clip& parent, bool onPanel) {
 
 void Level::allremovedfuns() {
     clip_.stage().clear(gid);
-    FinResetFun();
+    clip_.stage().clear(tInt);
+    gametimeStart = false;
+    if (style.wayOutFinishes)
+        FinResetFun();
     rooms.disarmArrows();
     hand.disarmIcons();
 }

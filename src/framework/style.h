@@ -46,6 +46,7 @@ struct Style {
     std::string lid = "click"; ///< the child that a tap opens
     bool dialsWrap = true;
     bool solvingLocksInput = true; ///< during the short wait before a solved puzzle opens
+    bool wayOutFinishes = true;    ///< otherwise the store and the music last until the final page
 
     /// The slower, quieter manner of levels 3, 4 and 5.
     static Style leisurely(int icons) {

@@ -119,7 +119,8 @@ void checkCounts(const LevelFacts& facts, const Json& record) {
         const int carried = record.at(item.counter);
         const int taken = countSet(item.taken, record);
         const int placed = countSet(item.placed, record);
-        if (taken != carried + placed || holds(record, item.id) != (carried > 0))
+        const bool spent = !item.spent.empty() && record.at(item.spent) == true;
+        if (taken != carried + placed || holds(record, item.id) != (carried > 0 && !spent))
             throw PlayFailure(item.counter + " is " + std::to_string(carried) + " with " + std::to_string(taken) +
                               " taken, " + std::to_string(placed) + " placed and the items " + held.dump());
     }

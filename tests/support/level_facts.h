@@ -12,6 +12,7 @@ struct CountedFacts {
     std::string counter;
     std::vector<std::string> taken;  ///< a marker for each piece
     std::vector<std::string> placed; ///< a flag for each slot
+    std::string spent;               ///< a flag, if any, that takes it out of the strip whatever its count
 };
 
 /// The keys from 1 to `count`: series("shape#_hit", 2) is shape1_hit and shape2_hit.
