@@ -1,6 +1,7 @@
 #include "game/slots.h"
 
 #include "level10/kesset10.h"
+#include "level3/kesset3.h"
 #include "level4/kesset4.h"
 #include "level5/kesset5.h"
 #include "level8/kesset8.h"
@@ -14,7 +15,7 @@ const std::array<LevelClass, 10>& slotTable() {
         Level::create<level4::Kesset4>,   // 1
         nullptr,                          // 2
         nullptr,                          // 3
-        nullptr,                          // 4
+        Level::create<level3::Kesset3>,   // 4
         Level::create<level5::Kesset5>,   // 5
         nullptr,                          // 6
         Level::create<level8::Kesset8>,   // 7
