@@ -74,9 +74,7 @@ void Dials::operator()(Prop& prop) const {
     }
     Dials ungated = *this;
     ungated.gate = {};
-    prop.setKind(Prop::Kind::live);
-    prop.clip.attach<DialLock>(prop, ungated);
-    prop.setKind(Prop::Kind::roomCopy);
+    alsoInRoom(ungated)(prop);
 }
 
 } // namespace pellivant

@@ -113,4 +113,16 @@ void Prop::at(const Frame& frame, Action action) {
         clip.script(frame, std::move(action));
 }
 
+Mechanism alsoInRoom(Mechanism mechanism) {
+    return [mechanism = std::move(mechanism)](Prop& prop) {
+        const Prop::Kind kind = std::exchange(prop.kind_, Prop::Kind::live);
+        mechanism(prop);
+        prop.kind_ = kind;
+    };
+}
+
+Mechanism within(std::string child, Story story) {
+    return [child = std::move(child), story = std::move(story)](Prop& prop) { prop.cast(child, story); };
+}
+
 } // namespace pellivant

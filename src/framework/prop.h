@@ -70,8 +70,6 @@ public:
     Clip& clip;
 
     bool live() const { return kind_ == Kind::live; }
-    /// Makes the mechanisms that follow work in a room copy too, or stops them again.
-    void setKind(Kind kind) { kind_ = kind; }
     /// The clip itself for an empty path.
     Clip& child(const std::string& path) const { return path.empty() ? clip : clip[path]; }
     /// The frame on which the story so far comes to rest.
@@ -92,6 +90,7 @@ public:
 
 private:
     friend class Latch;
+    friend Mechanism alsoInRoom(Mechanism mechanism);
 
     void restore();
 
@@ -102,5 +101,10 @@ private:
     std::vector<std::pair<Latch, Action>> waiters_;
     std::vector<Action> always_;
 };
+
+/// Works in the room copy just as it does in the close-up.
+Mechanism alsoInRoom(Mechanism mechanism);
+/// Gives a child clip a story of its own.
+Mechanism within(std::string child, Story story);
 
 } // namespace pellivant

@@ -184,9 +184,7 @@ void Kesset10::describePages() {
     page(boardPage, "boardPage",
          {places({{"king", v.king_hit, king}, {"queen", v.queen_hit, queen}, {"solider", v.solider_hit, solider}})});
 
-    const Mechanism lid = [this](Prop& prop) {
-        prop.cast("door1", {Keyhole{.item = knife, .used = v.knife_hit, .zone = ""}});
-    };
+    const Mechanism lid = within("door1", {Keyhole{.item = knife, .used = v.knife_hit, .zone = ""}});
     page(dishPage, {places(fruitPlaces()), Follows{v.fruit_hit, covered}, lid});
     hand.onRearm = [this] { coverFullDish(); };
     panel.onClose = [this] { collectDish(); };

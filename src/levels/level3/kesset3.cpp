@@ -37,16 +37,6 @@ Style level3Style() {
     return style;
 }
 
-/// A mechanism that can be worked in the room copy too.
-Mechanism alsoInRoom(Mechanism mechanism) {
-    return [mechanism = std::move(mechanism)](Prop& prop) {
-        const Prop::Kind kind = prop.live() ? Prop::Kind::live : Prop::Kind::roomCopy;
-        prop.setKind(Prop::Kind::live);
-        mechanism(prop);
-        prop.setKind(kind);
-    };
-}
-
 /// A loop that skips its first frame while the music is on, and stands on it otherwise.
 Mechanism dancesTo(Condition music) {
     return [music = std::move(music)](Prop& prop) {
@@ -220,8 +210,7 @@ void Kesset3::describeContainers() {
                      .look = Sockets::Look::showsFrame2},
              Offer{"pt2", lens}});
 
-    const Mechanism books = [this](Prop& shelf) { shelf.cast("w1", {Lid{.opened = v.books_click, .child = ""}}); };
-    closeUp("f6", "bbx", {books, Keyhole{rod, v.rod_hitted}});
+    closeUp("f6", "bbx", {within("w1", {Lid{.opened = v.books_click, .child = ""}}), Keyhole{rod, v.rod_hitted}});
     closeUp("f27", "dbx",
             {Keyhole{colourBox, v.colourbox_hitted, {.to = "c1"}}, Keyhole{brush, v.brush_hitted, {.to = "c3"}},
              alsoInRoom(Lid{v.colorbox_click}), Offer{"pts", roundLens, v.roundlens_taken3}});

@@ -52,16 +52,6 @@ Opening lockedToTheEnd() {
     return {.inputOn = finalFrame};
 }
 
-/// Works in the room copy just as it does in the close-up.
-Mechanism evenInRoom(Mechanism mechanism) {
-    return [mechanism = std::move(mechanism)](Prop& prop) {
-        const Prop::Kind kind = prop.live() ? Prop::Kind::live : Prop::Kind::roomCopy;
-        prop.setKind(Prop::Kind::live);
-        mechanism(prop);
-        prop.setKind(kind);
-    };
-}
-
 /// Where the story has got to, `w1` takes one tap. The child `picture` shows its frame 2 from then on.
 Mechanism lastTap(Flag& tapped, const std::string& picture, const Mechanism& then) {
     return [&tapped, picture, then](Prop& prop) {
@@ -250,7 +240,7 @@ void Kesset5::describeDialBoxes() {
                           .solved = v.num_alps_used,
                           .opening = lockedToTheEnd(),
                           .prefix = "p"},
-                    evenInRoom(Reveals{v.pots_clue_seen})});
+                    alsoInRoom(Reveals{v.pots_clue_seen})});
     closeUp("f24", "dbx",
             {Lid{v.western_closed, {.to = 2}},
              Sockets{.item = blackPiece,
@@ -258,13 +248,13 @@ void Kesset5::describeDialBoxes() {
                      .full = v.all_blacks_hit,
                      .look = placed,
                      .opening = {.to = 2}},
-             evenInRoom(Dials{.answer = {10, 6, 9, 7},
+             alsoInRoom(Dials{.answer = {10, 6, 9, 7},
                               .gate = v.pots_clue_seen,
                               .solved = v.pots_clue_used,
                               .opening = lockedToTheEnd(),
                               .prefix = "b",
                               .firstFace = firstPlacedFace}),
-             evenInRoom(Reveals{v.clue_ULDR_seen})});
+             alsoInRoom(Reveals{v.clue_ULDR_seen})});
     closeUp("f26", {Dials{.answer = {2, 2}, .gate = v.clue_UD_seen, .solved = v.clue_UD_used, .opening = {.to = "ff"}},
                     Dials{.answer = {2, 2}, .solved = v.tap_closed, .opening = {.to = "ss"}, .prefix = "t"},
                     Offer{"pt3", boat}});
@@ -291,7 +281,7 @@ void Kesset5::describePuzzles() {
                    .opening = lockedToTheEnd(),
                    .prefix = "p",
                    .firstFace = firstPlacedFace},
-             evenInRoom(Reveals{v.arrows_clue_seen}), Offer{"pt2", purpleBall}});
+             alsoInRoom(Reveals{v.arrows_clue_seen}), Offer{"pt2", purpleBall}});
 
     closeUp("f25", {OrderedPairs{.pairs = 4, .gate = v.clue_ULDR_seen, .solved = v.clue_ULDR_used},
                     lastTap(v.books_clicked, "w1.ww", [this](Prop&) { v.clue_UD_seen.set(); })});
@@ -310,7 +300,7 @@ void Kesset5::describePuzzles() {
                                  .glow = {.strength = 3}},
                       Offer{"pt2", chain}};
     closeUp("f32", "fbx", rings);
-    copy("f2", "alcove", {Follows{v.switch_on}, [rings](Prop& alcove) { alcove.cast("fbx", rings); }});
+    copy("f2", "alcove", {Follows{v.switch_on}, within("fbx", rings)});
 }
 
 } // namespace pellivant::level5

@@ -52,11 +52,6 @@ Hotspot untilSolved(const std::string& name, const std::string& closeUp, const F
     return {.name = name, .closeUp = closeUp, .spent = solved, .hides = {name}};
 }
 
-/// Gives a child clip a story of its own.
-Mechanism within(const std::string& child, const Story& story) {
-    return [child, story](Prop& prop) { prop.cast(child, story); };
-}
-
 } // namespace
 
 Kesset9::Kesset9(const Setting& setting) : LevelWith(setting, "pellivant9", Flags::outliveTheVisit, {.total = 32}) {
