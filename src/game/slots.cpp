@@ -1,6 +1,7 @@
 #include "game/slots.h"
 
 #include "level10/kesset10.h"
+#include "level2/kesset2.h"
 #include "level3/kesset3.h"
 #include "level4/kesset4.h"
 #include "level5/kesset5.h"
@@ -14,7 +15,7 @@ const std::array<LevelClass, 10>& slotTable() {
         nullptr,
         Level::create<level4::Kesset4>,   // 1
         nullptr,                          // 2
-        nullptr,                          // 3
+        Level::create<level2::Kesset2>,   // 3
         Level::create<level3::Kesset3>,   // 4
         Level::create<level5::Kesset5>,   // 5
         nullptr,                          // 6
