@@ -1,5 +1,6 @@
 #include "game/slots.h"
 
+#include "level1/kesset1.h"
 #include "level10/kesset10.h"
 #include "level2/kesset2.h"
 #include "level3/kesset3.h"
@@ -14,7 +15,7 @@ const std::array<LevelClass, 10>& slotTable() {
     static constexpr std::array<LevelClass, 10> table{
         nullptr,
         Level::create<level4::Kesset4>,   // 1
-        nullptr,                          // 2
+        Level::create<level1::Kesset1>,   // 2
         Level::create<level2::Kesset2>,   // 3
         Level::create<level3::Kesset3>,   // 4
         Level::create<level5::Kesset5>,   // 5

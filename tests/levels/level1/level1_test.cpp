@@ -1,0 +1,82 @@
+#include "support/every_level.h"
+
+namespace pellivant {
+namespace {
+
+PELLIVANT_TEST_LEVEL(.number = 1, .slot = 2, .store = "pellivantdd", .keys = 121,
+                     .counted = {{1, "FlowerCount", series("flower#", 5), series("flower#_hit", 5)},
+                                 {3, "BatteryCount", series("battery#", 2), series("battery#_hit", 2)}},
+                     .ignoresHastyReleases = true);
+
+class Level1 : public Playing {
+protected:
+    /// Plays lines that are separated by semicolons.
+    void run(std::string lines, Caller caller = Caller::current()) {
+        std::ranges::replace(lines, ';', '\n');
+        play(lines, caller);
+    }
+};
+
+TEST_F(Level1, TheClockNeedsItsClueAndThreeUnbrokenRunsInAnyOrder) {
+    run("open 2; new; tap Right_btn; tap Right_btn");
+    run("tap mv17; tap d1 x3; tap d2 x4; tap d3 x6; expect value clock false; tap Down_btn");
+    run("tap Left_btn; tap mv14; tap Down_btn; tap Right_btn");
+    for (const std::string wrong : {"tap d1 x2; tap d2 x4; tap d1; tap d3 x6", "tap d1 x4; tap d2 x4; tap d3 x6",
+                                    "tap d2; tap d1 x3; tap d2 x4; tap d3 x6"})
+        run("tap mv17;" + wrong + "; expect value clock false; tap Down_btn");
+    run("tap mv17; tap d3 x6; tap d1 x3; tap d2 x4; expect armed paper");
+}
+
+TEST_F(Level1, DialsStopOnTheirLastFaceAndRefuseWithoutTheirClue) {
+    run("open 2; new; tap mv1; tap pillow1; tap d1 x8; tap d2 x4; tap d3 x3; tap d4 x12");
+    run("expect frame d4 10; expect value ldd4793 false; tap Down_btn; tap mv1; expect frame d4 1");
+}
+
+TEST_F(Level1, LeavingJustAfterASwitchIsWorkedLeavesInputOn) {
+    playUntilStep(1, "Fit the tap");
+    run("tap mv21; drag md15 door; expect holds 15; drag md14 door; pace manual; tap water; tap Down_btn");
+    run("wait 300; expect armed mv21; pace auto; tap mv21; expect frame door a5");
+    run("drag md15 door; expect value gg true; expect not armed bulb1; tap Down_btn; tap mv21; expect armed bulb1");
+}
+
+TEST_F(Level1, TheWirelessOpensFromTheRoomAndOffersItsCoinsAtTheNextShowing) {
+    playUntilStep(1, "In the parlour, put the valve");
+    run("tap Left_btn; tap mv5; drag md20 door; tap Down_btn; expect armed mv5");
+    run("pace manual; tap ccc; expect not armed ccc; wait 400; expect armed Right_btn; pace auto");
+    run("expect not armed mv7; expect not shown sss; tap Right_btn; tap Left_btn; expect armed mv7; expect shown sss");
+}
+
+TEST_F(Level1, TheSideboardOpensFromTheRoomButKeepsItsBattery) {
+    run("open 2; new; tap Right_btn; tap Right_btn; tap cupboard1; expect label f2; expect not armed battery_2");
+    run("tap mv16; tap battery_2; expect items 3; expect text md3.stext 1");
+}
+
+TEST_F(Level1, TheBirdDrinksOnlyLemonadeAndAnUnclosedPageStillYieldsItsContainer) {
+    playUntilStep(1, "Tap the cup");
+    run("tap Left_btn; tap mv19; tap a1 x3; expect value onedone false");
+    run("tap md2; drag md11 cup.hit; expect holds 11; drag md2 cup.hit; drag md12 cup.hit; expect holds 12");
+    resume();
+    run("settle; expect holds 27; expect frame md27 2; tap md27; drag md11 cup.hit; drag md12 cup.hit; tap panel.btn");
+    run("tap a1; expect value onedone false; tap a1; expect value onedone true; expect not holds 27");
+}
+
+TEST_F(Level1, ASaveJustAfterTheLastFlowerStillOpensTheBox) {
+    playUntilStep(1, "In the bedroom, light the candle");
+    run("tap Left_btn; tap mv11; drag md1 door.hit; drag md1 door.hit; drag md1 door.hit; drag md1 door.hit");
+    run("down md1; move door.hit; up; expect value flower_hit false");
+    resume();
+    run("expect value flower_hit true; expect armed battery_1");
+}
+
+TEST_F(Level1, AGameSavedOnTheWayOutContinuesInTheGardenWithoutArrows) {
+    playUntilStep(1, "Unlock the front door");
+    run("tap Left_btn; tap mv29; pace manual; drag md19 door.hit");
+    for (const std::string saved : {"f43", "f45"}) {
+        run("expect label " + saved + "; deactivate; restart; open 2; pace manual; tap loadbtn");
+        run("expect label f45; expect value gameStatus true; expect not shown Down_btn; expect not shown Left_btn");
+    }
+    run("until label finalpages");
+}
+
+} // namespace
+} // namespace pellivant
