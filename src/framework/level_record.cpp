@@ -56,7 +56,7 @@ Json Level::workingFields() const {
 }
 
 void Level::saveFun() {
-    if (!once || (gameStatus && !style.savesAfterExit))
+    if (!once || gameStatus)
         return;
     // A piece on the pointer is not in its count, but it is still the player's.
     const Item* dragged = hand.draggedPiece();
@@ -70,7 +70,7 @@ void Level::saveFun() {
 
 void Level::loadFun() {
     once = false;
-    gameStatus = false; // a continued game is in play, whatever the store may say
+    gameStatus = false; // a finished game is never saved, whatever the store may say
     timeCnt = believedNumber(so.get("timeCnt"), 1, fullCountdown, fullCountdown);
     score = believedNumber(so.get("score"), 0, highestScore, 0);
     hand.ans = believedNumber(so.get("ans"), 0, style.total, 0);

@@ -53,6 +53,22 @@ void Keyhole::operator()(Prop& prop) const {
                                        .rearm = rearm});
 }
 
+void ToolUse::operator()(Prop& prop) const {
+    const int from = prop.rest() + 1;
+    const Latch latch = prop.latch(used, {});
+    if (!prop.live())
+        return;
+    Hand& hand = prop.level.hand;
+    hand.accept(prop.clip, {.item = tool,
+                            .when = [latch] { return latch.waiting(); },
+                            .effect = [&clip = prop.clip, from] { clip.play(from); },
+                            .lends = true});
+    prop.at(penultimateFrame, [&hand, used = used] {
+        used.set();
+        hand.giveBack();
+    });
+}
+
 void Sockets::operator()(Prop& prop) const {
     const Latch latch = prop.latch(full, opening);
     const Condition allFilled = [sockets = sockets] {

@@ -40,6 +40,14 @@ struct Keyhole {
     void operator()(Prop& prop) const;
 };
 
+/// Gives way to a tool, which is lent for the opening and has served only at its end.
+struct ToolUse {
+    ItemId tool = 0;
+    FlagRef used;
+
+    void operator()(Prop& prop) const;
+};
+
 struct Socket {
     std::string child; ///< the picture of what is placed
     FlagRef filled;

@@ -47,7 +47,6 @@ struct Style {
     bool dialsWrap = true;
     bool solvingLocksInput = true; ///< during the short wait before a solved puzzle opens
     bool wayOutFinishes = true;    ///< otherwise the store and the music last until the final page
-    bool savesAfterExit = false;   ///< a won game can be continued until its final page has shown
 
     /// The slower, quieter manner of levels 3, 4 and 5.
     static Style leisurely(int icons) {

@@ -3,9 +3,8 @@
 #include "framework/dials.h"
 #include "framework/mechanisms.h"
 #include "framework/swap_puzzle.h"
+#include "framework/tap_counts.h"
 #include "level1/bulb_light.h"
-#include "level1/candle.h"
-#include "level1/clock_hands.h"
 #include "level1/drinking_bird.h"
 #include "level1/switch.h"
 
@@ -49,8 +48,7 @@ const Style cottageStyle{.total = filledCup,
                          .countText = "txt.stext",
                          .panelAt = {523, 233},
                          .hastyDrop = Style::HastyDrop::isIgnored,
-                         .dialsWrap = false,
-                         .savesAfterExit = true};
+                         .dialsWrap = false};
 
 /// An opening that plays with input left on.
 Opening unlocked(const Frame& from, const Frame& to) {
@@ -249,17 +247,17 @@ void Kesset1::describeLocks() {
                           .gate = {v.lighter1_hit, v.lighter2_hit, v.lighter3_hit, v.lighter4_hit},
                           .solved = v.five},
                     Offer{"jar4", firstJar}});
-    closeUp("f26", {Candle{lighter, v.lighter1_hit}});
-    closeUp("f27", {Candle{lighter, v.lighter2_hit}});
-    closeUp("f28", {Candle{lighter, v.lighter3_hit}});
-    closeUp("f29", {Candle{lighter, v.lighter4_hit}});
+    closeUp("f26", {ToolUse{lighter, v.lighter1_hit}});
+    closeUp("f27", {ToolUse{lighter, v.lighter2_hit}});
+    closeUp("f28", {ToolUse{lighter, v.lighter3_hit}});
+    closeUp("f29", {ToolUse{lighter, v.lighter4_hit}});
     // The box behind the pillow: 8439, on dials that begin at 0. The grimy mirror has half of its clue.
     closeUp("f40", {Lid{v.pillow, {.to = "a3"}, "pillow1"},
                     Dials{.answer = {9, 5, 4, 10}, .gate = {v.scrb_hit, v.bulbknow}, .solved = v.ldd4793},
                     Offer{"jar5", fifthJar}});
     closeUp("f37", {Keyhole{bottle, v.bottle_hit, {.to = "a3"}}, Keyhole{brush, v.scrb_hit}});
     // The clock, and the sampler that is its clue
-    closeUp("f17", {ClockHands{.taps = {3, 4, 6}, .gate = v.numberknow, .solved = v.clock}, Offer{"paper", paper}});
+    closeUp("f17", {TapCounts{.taps = {3, 4, 6}, .gate = v.numberknow, .solved = v.clock}, Offer{"paper", paper}});
     whenShown("f16", [this] { v.numberknow.set(); });
     // The fruit tiles, whose clue is the jar holder
     closeUp("f42", {SwapPuzzle{.frmArr = {1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5},

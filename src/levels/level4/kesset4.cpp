@@ -3,7 +3,7 @@
 #include "framework/dials.h"
 #include "framework/mechanisms.h"
 #include "framework/swap_puzzle.h"
-#include "level4/diamond_box.h"
+#include "framework/tap_counts.h"
 #include "level4/keypad.h"
 #include "level4/light_patterns.h"
 #include "level4/maze.h"
@@ -144,7 +144,12 @@ void Kesset4::describeLocks() {
                           .solved = v.ABCD_clue_used},
                     Offer{"pt2", bluePaperB}});
 
-    closeUp("f3", {DiamondBox{.taps = {4, 3, 5, 1}, .gate = v.white_roll_clue_seen, .solved = v.white_roll_clue_used},
+    // The diamond box
+    closeUp("f3", {TapCounts{.taps = {4, 3, 5, 1},
+                             .gate = v.white_roll_clue_seen,
+                             .solved = v.white_roll_clue_used,
+                             .prefix = "m",
+                             .unbroken = false},
                    Offer{"pt", bulb, v.bulb_taken1}});
     closeUp("f10", {Maze{.started = v.maze_clicked, .solved = v.maze_solved}, Offer{"pt1", star, v.star_taken4}});
     closeUp("f26",

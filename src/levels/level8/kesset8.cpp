@@ -2,9 +2,9 @@
 
 #include "framework/dials.h"
 #include "framework/mechanisms.h"
+#include "framework/tap_counts.h"
 #include "level8/lights.h"
 #include "level8/one_of_three.h"
-#include "level8/sequence_box.h"
 #include "level8/timing_puzzle.h"
 #include "level8/tower.h"
 
@@ -33,6 +33,11 @@ enum : ItemId {
 /// A dial box's lid makes way at once. The room goes on showing it until the box is solved.
 Lid flap(Flag& opened) {
     return {.opened = opened, .opening = {.to = 2, .showsInRoom = false}};
+}
+
+void lightUp(Clip& button) {
+    button.show(2);
+    button.after(200, [&button] { button.show(1); });
 }
 
 } // namespace
@@ -132,7 +137,10 @@ void Kesset8::describeLocks() {
     closeUp("f18", {Keyhole{.item = magnet, .used = v.magnet_hit}, Tower{.opened = v.puzzle1, .leadsTo = "f19"}});
     copy("f2", "copy_f18", {Follows{v.puzzle1}});
     closeUp("f20", {TimingPuzzle{.gate = v.click16, .solved = v.puzzle2}, Offer{"wheel_2", wheel, v.wheel2}});
-    closeUp("f22", {flap(v.click10), SequenceBox{.gate = v.light, .solved = v.leftright}, Offer{"paper7", paper7}});
+    // The sequence box, and the lights that are its clue
+    closeUp("f22",
+            {flap(v.click10), TapCounts{.taps = {6, 9}, .gate = v.light, .solved = v.leftright, .respond = lightUp},
+             Offer{"paper7", paper7}});
     closeUp("f24", {Lights{.switches = {v.light1, v.light2}, .lit = v.light}});
 }
 

@@ -4,20 +4,6 @@
 
 namespace pellivant::level9 {
 
-void ToolUse::operator()(Prop& prop) const {
-    const int from = prop.rest() + 1;
-    const Latch latch = prop.latch(used, {});
-    Hand& hand = prop.level.hand;
-    hand.accept(prop.clip, {.item = tool,
-                            .when = [latch] { return latch.waiting(); },
-                            .effect = [&clip = prop.clip, from] { clip.play(from); },
-                            .lends = true});
-    prop.at(penultimateFrame, [&hand, used = used] {
-        used.set();
-        hand.giveBack();
-    });
-}
-
 void Passage::operator()(Prop& prop) const {
     prop.at(prop.rest(), [&prop, passage = *this] {
         Clip& way = prop.clip["click"];

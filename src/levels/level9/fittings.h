@@ -10,14 +10,6 @@
 
 namespace pellivant::level9 {
 
-/// Gives way to a tool, which is lent for the opening and has served only at its end.
-struct ToolUse {
-    ItemId tool = 0;
-    FlagRef used;
-
-    void operator()(Prop& prop) const;
-};
-
 /// A tap on the child `click` leads to a close-up.
 struct Passage {
     std::string closeUp;

@@ -71,9 +71,15 @@ TEST_F(Level1, ASaveJustAfterTheLastFlowerStillOpensTheBox) {
 TEST_F(Level1, AGameSavedOnTheWayOutContinuesInTheGardenWithoutArrows) {
     playUntilStep(1, "Unlock the front door");
     run("tap Left_btn; tap mv29; pace manual; drag md19 door.hit");
-    for (const std::string saved : {"f43", "f45"}) {
-        run("expect label " + saved + "; deactivate; restart; open 2; pace manual; tap loadbtn");
+    run("key");
+    Json record = stored("pellivantdd");
+    for (const int frame : {44, 46}) { // at the door, and beyond it
+        record["lastFrame"] = frame;
+        plant("pellivantdd", record);
+        run("open 2; pace manual; tap loadbtn");
         run("expect label f45; expect value gameStatus true; expect not shown Down_btn; expect not shown Left_btn");
+        run("key");
+        EXPECT_TRUE(stored("pellivantdd").is_null());
     }
     run("until label finalpages");
 }
