@@ -79,6 +79,8 @@ void Clip::clearLines() {
 }
 
 Matrix Clip::placement() const {
+    if (rotation_ == 0) // nearly always, and every pick comes by here for every clip
+        return {scale_.x, 0, shear_ * scale_.x, scale_.y, position_.x, position_.y};
     return Matrix::translation(position_) * Matrix::rotation(rotation_) *
            Matrix{scale_.x, 0, shear_ * scale_.x, scale_.y, 0, 0};
 }
