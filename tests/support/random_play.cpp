@@ -174,6 +174,8 @@ bool RandomPlay::attempt(const std::string& line) {
     const Answer answer = game_.attempt(line);
     if (answer.kind == Answer::Kind::threw)
         throw PlayFailure(line + ": " + answer.text);
+    if (!inPlay(handset_)) // stray taps may begin another game before the next rest
+        lastRest_ = nullptr;
     return !answer.failed();
 }
 
