@@ -37,11 +37,12 @@ private:
 
     bool mayGo(int from, int to) const { return rules_.nextArr(from, to) && (!rules_.emptyFace || isEmpty(to)); }
 
-    bool mayBeSelected(int number) const {
-        for (int other = 1; other <= tileCount(); ++other)
+    /// The first tile that this one may change places with, or 0.
+    int partnerOf(int number) const {
+        for (int other = 1; other <= tileCount() && !isEmpty(number); ++other)
             if (mayGo(number, other))
-                return !isEmpty(number);
-        return false;
+                return other;
+        return 0;
     }
 
     /// A tap on a tile.
@@ -49,12 +50,17 @@ private:
         if (rules_.raisesTappedTile)
             tile(number).bringToFront();
         if (temp == 0) {
-            if (mayBeSelected(number))
+            const int partner = partnerOf(number);
+            if (partner != 0)
                 select(number);
+            if (partner != 0 && rules_.slidesAtOneTap)
+                slide(number, partner);
         } else if (mayGo(temp, number)) {
             slide(temp, number);
         } else if (rules_.deselectsAfter && deselection_ == 0) {
             deselection_ = prop_.clip.after(*rules_.deselectsAfter, [this] { deselect(); });
+            if (rules_.testsOnDeselecting)
+                checkFun();
         }
     }
 

@@ -31,8 +31,11 @@ struct SwapPuzzle {
 
     /// The face of an empty cell, on a board where pieces move only into those.
     std::optional<int> emptyFace;
+    /// A slide puzzle: one tap sends a piece into the empty cell beside it.
+    bool slidesAtOneTap = false;
     /// A second tap that starts no swap drops the selection after this long. Without it the selection stays.
     std::optional<Milliseconds> deselectsAfter;
+    bool testsOnDeselecting = false; ///< that tap tests the board too
     bool raisesTappedTile = false;
     Glow glow;
     Action then; ///< after the solving swap
