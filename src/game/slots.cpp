@@ -6,6 +6,7 @@
 #include "level3/kesset3.h"
 #include "level4/kesset4.h"
 #include "level5/kesset5.h"
+#include "level7/kesset7.h"
 #include "level8/kesset8.h"
 #include "level9/kesset9.h"
 
@@ -19,7 +20,7 @@ const std::array<LevelClass, 10>& slotTable() {
         Level::create<level2::Kesset2>,   // 3
         Level::create<level3::Kesset3>,   // 4
         Level::create<level5::Kesset5>,   // 5
-        nullptr,                          // 6
+        Level::create<level7::Kesset7>,   // 6
         Level::create<level8::Kesset8>,   // 7
         Level::create<level9::Kesset9>,   // 8
         Level::create<level10::Kesset10>, // 9

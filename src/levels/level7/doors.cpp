@@ -1,0 +1,138 @@
+#include "level7/doors.h"
+
+#include "framework/level.h"
+#include "framework/mechanisms.h"
+
+namespace pellivant::level7 {
+namespace {
+
+/// The last frame of the stretch that begins on this label.
+int endOf(const Clip& clip, const std::string& prefix, std::size_t number) {
+    const std::string next = numbered(prefix, number + 1);
+    return clip.hasLabel(next) ? clip.numberOf(next) - 1 : clip.length();
+}
+
+/// A stretch that plays with input off, and returns to where the story has got to.
+void interlude(Prop& prop, const std::string& prefix, std::size_t number) {
+    const int last = endOf(prop.clip, prefix, number);
+    prop.playsLocked(numbered(prefix, number), last - 1, last);
+    prop.at(last, [&clip = prop.clip, rest = prop.rest()] { clip.show(rest); });
+}
+
+} // namespace
+
+void TwoLids::operator()(Prop& prop) const {
+    const Condition bothOpen{first, second};
+    // A door that is found open has further to go than frame 2, and gets there by itself.
+    const Mechanism callfun = [&door = prop.clip, bothOpen, foundOpen = bothOpen.holds()](Prop& lid) {
+        lid.at(lid.rest(), [&door, bothOpen, foundOpen] {
+            if (bothOpen.holds() && !foundOpen)
+                door.show(2);
+        });
+    };
+    prop.cast("lid1", {Lid{first}, callfun});
+    prop.cast("lid2", {Lid{second, {}, "click1"}, callfun});
+    prop.restsOn(2, bothOpen);
+}
+
+void Bolts::operator()(Prop& prop) const {
+    const Latch latch = prop.latch(used, {});
+    latch.whenWaiting([&prop, latch, tool = tool, used = used] {
+        constexpr int bolts = 4;
+        Clip& door = prop.clip;
+        for (int n = 1; n <= bolts; ++n) {
+            Clip& bolt = door[numbered("s", n)];
+            bolt.script(2, [&door, n] { door[numbered("s", n == 1 ? 2 : n - 1)].setVisible(false); });
+            bolt.script(finalFrame, [&door, latch, n] {
+                if (n == bolts) {
+                    latch.open();
+                    return;
+                }
+                Clip& next = door[numbered("s", n + 1)];
+                next.setVisible(true);
+                next.play(2);
+            });
+        }
+        prop.level.hand.accept(door, {.item = tool, .when = isNot(used), .effect = [&prop, used] {
+                                          used.set();
+                                          prop.level.DisabledFunc(prop.clip);
+                                          prop.clip["s1"].play(2);
+                                      }});
+    });
+}
+
+void Swallows::operator()(Prop& prop) const {
+    Level& level = prop.level;
+    const std::vector<FlagRef>& slots = level.inventory.item(item).slots;
+    const Condition allIn = [&slots] { return std::ranges::all_of(slots, &FlagRef::isSet); };
+    const Action completeSet = [allIn, full = full] {
+        if (allIn.holds())
+            full.set();
+    };
+    completeSet(); // a game may have been saved before the flag caught up
+
+    const Condition waiting = [&clip = prop.clip, rest = prop.rest()] { return clip.shows(rest); };
+    for (std::size_t n = 1; n <= slots.size(); ++n) {
+        const std::string label = numbered(prefix, n);
+        if (n < slots.size())
+            interlude(prop, prefix, n);
+        else
+            prop.playsLocked(label, prop.clip.numberOf(to) - 1, to);
+        const auto swallow = [&level, &clip = prop.clip, slot = slots[n - 1], label, completeSet] {
+            slot.set();
+            clip.play(label);
+            const Milliseconds delay = level.style.fullSocketsOpenAfter;
+            clip.after(delay, [&level, &clip] { level.releaseInput(clip); });
+            level.inventory.strip.clip().after(delay, completeSet);
+        };
+        level.hand.accept(
+            prop.clip,
+            {.item = item, .when = {waiting, isNot(slots[n - 1])}, .effect = swallow, .evenUnderPanel = true});
+    }
+    prop.restsOn(to, allIn);
+}
+
+void ClueSpots::operator()(Prop& prop) const {
+    for (std::size_t n = 1; n <= seen.size(); ++n) {
+        interlude(prop, "j", n);
+        prop.always([&clip = prop.clip, n, flag = seen[n - 1]] {
+            if (Clip* reminder = clip.find(numbered("star", n)))
+                reminder->setVisible(flag.isSet());
+        });
+        prop.at(prop.rest(), [&clip = prop.clip, n, flag = seen[n - 1]] {
+            clip[numbered("a", n)].arm(Event::click, [&clip, n, flag] {
+                flag.set();
+                clip.play(numbered("j", n));
+            });
+        });
+    }
+}
+
+void Views::operator()(Prop& prop) const {
+    constexpr std::size_t turns = 4;
+    int view = prop.rest();
+    for (std::size_t n = 1; n <= turns + 1; ++n) {
+        const std::string turn = numbered("b", n <= turns ? n : 1);
+        prop.at(view, [&clip = prop.clip, n, turn] {
+            clip[numbered("a", n)].arm(Event::click, [&clip, turn] { clip.play(turn); });
+        });
+        if (n <= turns) {
+            view = endOf(prop.clip, "b", n);
+            prop.playsLocked(turn, view - 1, view);
+        }
+    }
+    Reveals{allSeen, view}(prop);
+}
+
+void Replays::operator()(Prop& prop) const {
+    prop.playsLocked(2, penultimateFrame, finalFrame);
+    const Action run = [&clip = prop.clip, used = used] {
+        used.set();
+        clip.play(2);
+    };
+    if (used.isSet())
+        prop.at(1, run);
+    prop.level.hand.accept(prop.clip, {.item = item, .when = isNot(used), .effect = run});
+}
+
+} // namespace pellivant::level7

@@ -1,0 +1,143 @@
+#include "level7/tracks.h"
+
+#include "framework/item.h"
+
+#include <utility>
+
+namespace pellivant::level7 {
+namespace {
+
+constexpr std::array segmentNames{"ball", "ball1", "ball2", "ball3", "ball4"};
+constexpr std::size_t forkStage = 4;
+// The fork's frames run back from 4 to 2 for its upper branch, and on from 8 for its lower one.
+constexpr int upperBranch = 4;
+constexpr int upperEnd = 2;
+constexpr int lowerBranch = 8;
+// Where the pointer must stay while it holds the handle
+constexpr Point least{36, -60};
+constexpr Point most{121, 80};
+constexpr double handleReach = 8;
+
+class Crank {
+public:
+    Crank(Clip& clip, const Track& track, Action endTry) : clip_(clip), track_(track), callfun(std::move(endTry)) {
+        showSegment();
+        moveHandle(track_.handleY);
+        Start();
+    }
+
+private:
+    Clip& segment() const { return clip_[segmentNames[stage_]]; }
+    void moveHandle(double y) const { clip_["b1"].moveTo({clip_["b1"].position().x, y}); }
+
+    void showSegment() const {
+        for (std::size_t i = 0; i < segmentNames.size(); ++i)
+            clip_[segmentNames[i]].setVisible(i == stage_);
+    }
+
+    void Start() {
+        clip_["b1"].arm(Event::press, [this] { b1DownFun(); });
+    }
+
+    void b1DownFun() {
+        clip_.on(Event::move, [this] { CheckDirection(); });
+        clip_.on(Event::frame, [this] { mcenter(); });
+        clip_.on(Event::releaseAnywhere, callfun);
+    }
+
+    /// Ends the try once the pointer has strayed.
+    void mcenter() const {
+        const Point at = clip_.pointer();
+        if (at.x < least.x || at.x > most.x || at.y < least.y || at.y > most.y)
+            callfun();
+    }
+
+    void CheckDirection() {
+        const double y = clip_.pointer().y;
+        moveHandle(y);
+        if (clip_["b1"].boundsOverlap(clip_["b"]) || clip_["b1"].boundsOverlap(clip_["v"])) {
+            pauseAt(y);
+            return;
+        }
+        const int prevY = std::exchange(curY, static_cast<int>(y));
+        if (curY == prevY)
+            return;
+        const Track::Way way = curY > prevY ? Track::down : Track::up;
+        clip_["round"].setRotation(clip_["round"].rotation() + (way == Track::down ? 0.1 : -0.1));
+        if (stage_ == forkStage)
+            stepAtFork(way);
+        else
+            step(way);
+    }
+
+    /// A stop lets go of the handle, which stays where it can be grasped again.
+    void pauseAt(double y) const {
+        for (const Event event : {Event::move, Event::frame, Event::releaseAnywhere})
+            clip_.off(event);
+        moveHandle(std::clamp(y, least.y + handleReach, most.y - handleReach));
+    }
+
+    void step(Track::Way way) {
+        count += way == track_.ways[stage_] ? 1 : -1;
+        segment().show(std::max(count, 1));
+        Clip& handOver = segment()["handOver"];
+        if (!segment().shows(finalFrame) || handOver.frame() != 1)
+            return;
+        handOver.script(finalFrame, [this] {
+            ++stage_;
+            count = 0;
+            showSegment();
+        });
+        handOver.play(2);
+    }
+
+    void stepAtFork(Track::Way way) {
+        const bool down = way == Track::down;
+        if (!std::exchange(down ? val : val1, true))
+            count = down ? lowerBranch : upperBranch;
+        count += way;
+        segment().show(count);
+        if (down ? !segment().shows(finalFrame) : count != upperEnd)
+            return;
+        if (way == track_.winningWay)
+            track_.reached.set();
+        callfun();
+    }
+
+    Clip& clip_;
+    Track track_;
+    Action callfun; ///< ends the try, and this object with it
+    std::size_t stage_ = 0;
+    int count = 0; ///< the frame that the segment is asked for; steps the wrong way take it below 1
+    int curY = 0;
+    bool val = false;  ///< the lower branch has been tried
+    bool val1 = false; ///< and the upper one
+};
+
+} // namespace
+
+void Tracks::operator()(Prop& prop) const {
+    Clip& door = prop.clip;
+    const int dice = prop.rest();
+    const Condition bothReached{tracks[0].reached, tracks[1].reached};
+    prop.at(dice, [&door, bothReached, dice] {
+        if (bothReached.holds())
+            door.show(dice + 3);
+    });
+    for (int n = 1; n <= 2; ++n) {
+        const Track& track = tracks[n - 1];
+        prop.at(dice, [&door, track, n, dice] {
+            if (track.reached.isSet())
+                door[numbered("s", n)].setVisible(false);
+            else
+                door[numbered("d", n)].arm(Event::click, [&door, n, dice] { door.show(dice + n); });
+        });
+        prop.at(dice + n, [&door, track, other = tracks[2 - n].reached, n, dice] {
+            door[numbered("d", 3 - n)].setVisible(!other.isSet());
+            door["track"].attach<Crank>(door["track"], track, [&door, dice] { door.show(dice); });
+        });
+    }
+    prop.restsOn(dice + 3, bothReached);
+}
+
+} // namespace pellivant::level7
