@@ -143,7 +143,8 @@ void Kesset9::describeFurniture() {
     prop("f1", "candleBox", {Follows{v.num96}, Offer{"candle", candle}});
     prop("f1", "colourBox",
          {Lid{v.click2, {.to = 2}}, Dials{.answer = {1, 3, 2, 4}, .gate = v.ff, .solved = v.colordone},
-          Passage{.closeUp = "f8", .entered = v.click3, .closed = v.puzzle1}});
+          Passage{.closeUp = "f8", .entered = v.click3, .closed = v.puzzle1},
+          within("liftCopy", {Follows{v.wheel_hit, 2}, Follows{v.puzzle1, 3}})});
     prop("f1", "tv", {Follows{v.puzzle1, 2}, ToolUse{hammer, v.hammer1_hit}, Offer{"coin1", coin1}});
 
     // The map room
@@ -201,6 +202,7 @@ void Kesset9::describeFurniture() {
     prop("f5", "flowerBox",
          {Caps{.gate = v.colordone, .lifted = v.flower},
           Dials{.answer = {1, 2, 3, 4}, .gate = v.click18, .solved = v.flowerdone}, Passage{.closeUp = "f12"}});
+    copy("f5", "capLock", {Follows{v.colordone}});
     copy("f5", "boltCopy", {Follows{v.spanner_hit}});
     prop("f5", "mdoor",
          {Keyhole{.item = finalkey, .used = v.finalkey_hit}, WayOut{.wait = 500, .hidesArrow = "Left_btn"}});
