@@ -33,7 +33,7 @@ void Loader::startFun(int first, int last) {
 }
 
 void Loader::m_load(int slot) {
-    if (shell_.tmc || slot > slotCount || !shell_.nArr[slot])
+    if (shell_.tmc || slot > slotCount)
         return;
     shell_.tmc = &buttonOf(slot);
     shell_.myVar.ntmc = slot;

@@ -14,7 +14,6 @@ namespace pellivant::bake {
 namespace {
 
 constexpr int alpha = 3;
-constexpr int quality = 78;
 /// JPEG codes squares of this side on their own.
 constexpr int jpegBlock = 16;
 
@@ -77,6 +76,29 @@ Bitmap Bitmap::cropped(const PixelBox& box) const {
     return part;
 }
 
+Bitmap Bitmap::halved() const {
+    Bitmap half(width_ / 2, height_ / 2);
+    auto pixel = half.pixels_.begin();
+    for (int y = 0; y + 1 < height_; y += 2)
+        for (int x = 0; x + 1 < width_; x += 2, ++pixel)
+            for (int c = 0; c <= alpha; ++c)
+                (*pixel)[c] = (at(x, y)[c] + at(x + 1, y)[c] + at(x, y + 1)[c] + at(x + 1, y + 1)[c] + 2) / 4;
+    return half;
+}
+
+bool Bitmap::soft() const {
+    constexpr int visibleKink = 24;
+    std::size_t kinks = 0;
+    for (int y = 1; y + 1 < height_; ++y) {
+        for (int x = 1; x + 1 < width_; ++x) {
+            const auto green = [&](int dx, int dy) { return at(x + dx, y + dy)[1]; }; // most of the brightness
+            if (std::abs(4 * green(0, 0) - green(-1, 0) - green(1, 0) - green(0, -1) - green(0, 1)) > visibleKink)
+                ++kinks;
+        }
+    }
+    return kinks < pixels_.size() / 5000;
+}
+
 bool Bitmap::opaque() const {
     // Layers that are composed with rounding can leave a backdrop a hair short of full alpha.
     return std::ranges::all_of(pixels_, [](const Pixel& pixel) { return pixel[alpha] >= 250; });
@@ -121,7 +143,7 @@ void Bitmap::fillClearPixels(const PixelBox& block) {
     });
 }
 
-std::string Bitmap::toJpeg() const {
+std::string Bitmap::toJpeg(int quality) const {
     jpeg_error_mgr errors{};
     jpeg_compress_struct jpeg{};
     jpeg.err = jpeg_std_error(&errors);

@@ -28,12 +28,15 @@ public:
     /// What lies outside this bitmap comes out clear.
     Bitmap cropped(const PixelBox& box) const;
     bool opaque() const;
+    /// Without sharp edges, so that half the pixels each way would look the same.
+    bool soft() const;
+    Bitmap halved() const;
 
     /// Filtering mixes in the colour of clear neighbours; left black, they would outline every sprite.
     Bitmap withColourBledOut() const;
 
     /// The colour alone.
-    std::string toJpeg() const;
+    std::string toJpeg(int quality) const;
     std::string toPng() const;
     /// The alpha alone, as grey.
     std::string alphaToPng() const;

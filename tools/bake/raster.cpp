@@ -16,8 +16,11 @@ namespace pellivant::bake {
 namespace {
 
 /// Raise it when the same drawing should come out differently, to leave what is cached behind.
-constexpr int bakerVersion = 4;
+constexpr int bakerVersion = 5;
 constexpr int largestSide = 4096;
+/// JPEG qualities. A soft picture is kept at half the size, where a flaw would be twice as large.
+constexpr int quality = 78;
+constexpr int softQuality = 86;
 /// Up to this many pixels a sprite is one PNG, so that lettering stays crisp. A larger one would be slow to load, and
 /// becomes a JPEG with its alpha beside it.
 constexpr int largestLossless = 80 * 80;
@@ -82,6 +85,15 @@ PixelBox pixelsOf(const Rect& area, double pixelsPerUnit) {
             static_cast<int>(std::ceil(area.bottom() * pixelsPerUnit - slack)) - top};
 }
 
+/// A blur fades out towards the edge of what is rendered. A picture that fills the stage but for that is meant to fill
+/// it.
+bool isBackdrop(const Drawing& drawing, const Bitmap& bitmap, const PixelBox& box) {
+    const PixelBox stage = pixelsOf(stageRect, drawing.pixelsPerUnit);
+    const int fade = static_cast<int>(48 * drawing.pixelsPerUnit);
+    return drawing.window == stageRect && box.width == stage.width && box.height == stage.height &&
+           bitmap.cropped({fade, fade, box.width - 2 * fade, box.height - 2 * fade}).opaque();
+}
+
 nlohmann::json render(const Drawing& drawing, const fs::path& stem) {
     const double scale = drawing.pixelsPerUnit;
     const Rect ink = Document(drawing).ink();
@@ -102,7 +114,7 @@ nlohmann::json render(const Drawing& drawing, const fs::path& stem) {
         return nullptr;
     const Bitmap cut = whole.cropped(shown);
     // A clear rim lets filtering fade the edges of a sprite; a picture that is wholly opaque needs none.
-    const int rim = cut.opaque() ? 0 : 1;
+    const int rim = cut.opaque() || isBackdrop(drawing, cut, shown) ? 0 : 1;
     const PixelBox kept{shown.x - rim, shown.y - rim, shown.width + 2 * rim, shown.height + 2 * rim};
     const Bitmap bitmap = rim == 0 ? cut : whole.cropped(kept);
 
@@ -121,11 +133,12 @@ nlohmann::json render(const Drawing& drawing, const fs::path& stem) {
     if (drawing.hitArea)
         return picture;
     if (rim == 0) {
-        add("texture", ".jpg", bitmap.toJpeg());
+        const bool halves = kept.width * kept.height > largestLossless && bitmap.soft();
+        add("texture", ".jpg", halves ? bitmap.halved().toJpeg(softQuality) : bitmap.toJpeg(quality));
     } else if (kept.width * kept.height <= largestLossless) {
         add("texture", ".png", bitmap.withColourBledOut().toPng());
     } else {
-        add("texture", ".jpg", bitmap.withColourBledOut().toJpeg());
+        add("texture", ".jpg", bitmap.withColourBledOut().toJpeg(quality));
         add("alpha", ".png", bitmap.alphaToPng());
     }
     return picture;
