@@ -36,6 +36,10 @@ void Level::DisabledFunc(Clip& holder) {
         return;
     inputHolder_ = holder;
     clip_.setInput(Input::off);
+    holder.onDiscard([this] {
+        if (!inputHolder_)
+            EnabledFunc();
+    });
 }
 
 void Level::EnabledFunc() {
@@ -59,7 +63,7 @@ void Level::BgonFun() {
 }
 
 void Level::arrive() {
-    afterClipsHaveGone();
+    hand.forgetDiscardedTargets();
     if (clip_.shows(levelFrame::title))
         showTitlePage();
     else if (clip_.shows(levelFrame::instructions))
@@ -68,13 +72,6 @@ void Level::arrive() {
         showFinalPage();
     else
         enterScreen();
-}
-
-/// What a discarded clip had borrowed comes back.
-void Level::afterClipsHaveGone() {
-    if (!inputHolder_)
-        EnabledFunc();
-    hand.forgetDiscardedTargets();
 }
 
 void Level::showTitlePage() {
@@ -123,7 +120,7 @@ void Level::coomonfunscalls() {
     rooms.wireArrows();
     panel.park();
     panel.clip().onArrival([this] {
-        afterClipsHaveGone();
+        hand.forgetDiscardedTargets();
         bringPropsToLife(panel.clip(), true);
     });
     inventory.setUp();

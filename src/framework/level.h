@@ -104,7 +104,6 @@ private:
     void showFinalPage();
     void resetvaribl();
     void FinResetFun();
-    void afterClipsHaveGone();
     void bringPropsToLife(Clip& parent, bool onPanel);
 
     Clip& clip_;

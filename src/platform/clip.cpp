@@ -82,6 +82,8 @@ void Clip::discard() {
     discarded_ = true;
     frameTimer_ = 0;
     stage_.forget(*this);
+    if (onDiscard_)
+        onDiscard_();
     for (const Entry& entry : entries_)
         if (entry.clip)
             entry.clip->discard();

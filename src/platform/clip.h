@@ -146,6 +146,8 @@ public:
     /// A script that only stops the clip.
     void stopAt(const Frame& frame);
     void onArrival(Action action) { onArrival_ = std::move(action); }
+    /// It runs while the tree is being rearranged, and so must not move any clip to another frame.
+    void onDiscard(Action action) { onDiscard_ = std::move(action); }
     /// Gives the role to each child of this name that is placed from now on, or whose first script is yet to run.
     void cast(std::string childName, Role role);
 
@@ -271,6 +273,7 @@ private:
     unsigned arrivals_ = 0; ///< lets a running arrival notice that it has been overtaken
     TimerId frameTimer_ = 0;
     Action onArrival_;
+    Action onDiscard_;
     std::vector<std::pair<int, Action>> scripts_;
     std::vector<std::pair<std::string, Role>> roles_;
     std::vector<Handler> handlers_;

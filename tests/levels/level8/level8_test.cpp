@@ -81,6 +81,18 @@ TEST_F(Level8, TheLightsComeOnAfterASaveDuringTheSecondSwitch) {
     play("expect value light true\nexpect frame door 2");
 }
 
+TEST_F(Level8, ASwitchThatIsReplayedAsTheLightsComeOnGivesInputBack) {
+    playUntilStep(8, "Switch on both lanterns");
+    play(R"(tap mv12
+            tap a1
+            pace manual
+            tap a2
+            until frame a2 9
+            tap a1
+            until value light true
+            expect armed Down_btn)");
+}
+
 TEST_F(Level8, TheSequenceBoxWantsTheLightAndTakesEitherOrder) {
     playUntilStep(8, "Switch on both lanterns");
     play(R"(tap Right_btn
