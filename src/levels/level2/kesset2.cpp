@@ -2,8 +2,8 @@
 
 #include "framework/dials.h"
 #include "framework/mechanisms.h"
+#include "framework/tap_sequence.h"
 #include "level2/board_panel.h"
-#include "level2/sequence_pad.h"
 #include "level2/tile_rails.h"
 #include "level2/viewers.h"
 
@@ -47,6 +47,12 @@ Style atticStyle() {
 /// A page that has been rubbed or unrolled turns its icon over for the rest of the visit.
 Mechanism turnsIcon(ItemId id) {
     return [id](Prop& prop) { prop.at(prop.rest(), [&prop, id] { prop.level.inventory.strip.icon(id).show(2); }); };
+}
+
+void flashKey(Clip& key) {
+    Clip& flash = key["cc"];
+    flash.show(2);
+    flash.after(150, [&flash] { flash.show(1); });
 }
 
 /// The slots of the weather machine hold input off while they light up.
@@ -247,8 +253,19 @@ void Kesset2::describeLocks() {
             {Dials{.answer = {2, 4, {1, 5}, 3}, .gate = v.ColorClue, .solved = v.ColorDone}, Offer{"board3", board3}});
 
     // The typewriter, whose keys in this order read 908674, and the box in its foot
+    // Until that box has opened, it wants its code at every showing.
+    const auto leadToTheBox = [this] {
+        v.SymbolDone.set();
+        DisabledFunc(clip()["door"]);
+        clip()["door"].after(400, [this] { clip().show("f21"); });
+    };
     prop("f20", "door",
-         {SequencePad{.code = {4, 6, 3, 8, 5, 2}, .gate = v.SymbolClue, .solved = v.SymbolDone, .leadsTo = "f21"}});
+         {TapSequence{.buttons = 10,
+                      .code = {4, 6, 3, 8, 5, 2},
+                      .gate = v.SymbolClue,
+                      .prefix = "c",
+                      .respond = flashKey,
+                      .then = leadToTheBox}});
     const auto opensAfterThePad = [this](Prop& prop) {
         const Latch latch = prop.latch(v.SymbolNum, {});
         latch.whenWaiting([this, latch] {

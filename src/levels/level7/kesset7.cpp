@@ -3,7 +3,7 @@
 #include "framework/dials.h"
 #include "framework/mechanisms.h"
 #include "framework/swap_puzzle.h"
-#include "level7/click_sequence.h"
+#include "framework/tap_sequence.h"
 #include "level7/doors.h"
 #include "level7/line_puzzle.h"
 #include "level7/tracks.h"
@@ -43,9 +43,9 @@ Style seasideStyle() {
             .dialsWrap = false};
 }
 
-/// A child with a story of its own.
-Mechanism holding(const std::string& child, const Story& story) {
-    return [child, story](Prop& prop) { prop.cast(child, story); };
+void glowBriefly(Clip& button) {
+    button.setGlow(Glow{.strength = 3});
+    button.after(200, [&button] { button.setGlow({}); });
 }
 
 } // namespace
@@ -195,14 +195,17 @@ void Kesset7::describePuzzles() {
                      .opening = {.to = 3}},
              Tracks{{Track{.ways = {down, up, down, up}, .winningWay = down, .handleY = -51.9, .reached = v.reach1},
                      Track{.ways = {up, up, down, up}, .winningWay = up, .handleY = 36, .reached = v.reach2}}},
-             holding("reveal", {Springs{v.reach3}, Offer{"paper1", paper1}})});
-    closeUp("f9", {Lid{v.click5}, holding("door", {LinePuzzle{.answer = {1, 2, 4, 5, 6, 7, 8, 10, 11, 14, 15, 16},
-                                                              .gate = v.click4,
-                                                              .solved = v.linedone,
-                                                              .touched = v.fun},
-                                                   Offer{"shell_2", shell, v.shell2}})});
-    closeUp("f13", {ClickSequence{.buttons = 20, .answer = "d1d2d3d4d5", .gate = v.click14, .solved = v.countclick},
-                    Offer{"spanner", spanner}});
+             within("reveal", {Springs{v.reach3}, Offer{"paper1", paper1}})});
+    closeUp("f9", {Lid{v.click5}, within("door", {LinePuzzle{.answer = {1, 2, 4, 5, 6, 7, 8, 10, 11, 14, 15, 16},
+                                                             .gate = v.click4,
+                                                             .solved = v.linedone,
+                                                             .touched = v.fun},
+                                                  Offer{"shell_2", shell, v.shell2}})});
+    closeUp(
+        "f13",
+        {TapSequence{
+             .buttons = 20, .code = {1, 2, 3, 4, 5}, .gate = v.click14, .solved = v.countclick, .respond = glowBriefly},
+         Offer{"spanner", spanner}});
     closeUp("f18", {SwapPuzzle{.frmArr = {4, 5, 1, 6, 2, 3},
                                .crctArr = {1, 2, 3, 4, 5, 6},
                                .nextArr = std::not_equal_to<>(),
@@ -230,7 +233,7 @@ void Kesset7::describeDoors() {
                     Swallows{egg, "e", v.egg_hit, "a6"}, ClueSpots{{v.jar1, v.jar2, v.jar3, v.jar4}}});
 
     const Story arrowSocket{[](Prop& socket) { socket.playsLocked(2, penultimateFrame, finalFrame); }};
-    closeUp("f28", {Lid{v.click12, {.to = "a3"}, "click1"}, holding("s1", arrowSocket), holding("s2", arrowSocket),
+    closeUp("f28", {Lid{v.click12, {.to = "a3"}, "click1"}, within("s1", arrowSocket), within("s2", arrowSocket),
                     Sockets{.sockets = {{"s1", v.green1_hit, arrow1}, {"s2", v.green2_hit, arrow2}},
                             .full = v.green_hit,
                             .look = slidesIn,
