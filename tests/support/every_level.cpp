@@ -60,7 +60,30 @@ TEST_P(EveryLevel, RecordHasExactlyItsKeys) {
     EXPECT_EQ(record, handset().level()->record());
 }
 
-TEST_P(EveryLevel, TargetsAreLargeEnoughForAFinger) {
+/// The share of the clip on which a tap is swallowed by something that lies over it and does nothing.
+double deadShare(const Clip& clip) {
+    constexpr int samples = 8;
+    const Rect box = clip.bounds();
+    double covered = 0;
+    double dead = 0;
+    for (int i = 0; i < samples * samples; ++i) {
+        const auto [row, column] = std::div(i, samples);
+        const Point at{box.x + box.width * (column + 0.5) / samples, box.y + box.height * (row + 0.5) / samples};
+        if (!clip.covers(at) || !stageRect.contains(at))
+            continue;
+        const Clip* reached = clip.stage().pick(at);
+        while (reached && !reached->hasPointerHandler() && reached->name() != "panel")
+            reached = reached->parent();
+        ++covered;
+        dead += reached ? 0 : 1;
+    }
+    return dead / std::max(covered, 1.0);
+}
+
+// A script finds whatever corner of a target is free, but a player aims at its middle.
+TEST_P(EveryLevel, TargetsAreLargeAndFreeEnoughForAFinger) {
+    constexpr double mostDead = 0.5; // an item may well lie partly behind the front of its box
+    std::set<std::string> covered;
     constexpr double smallest = 43.5; // 44, less what baking rounds away
     std::set<std::string> tooSmall;
     game.playUntil(walkthrough, 0);
@@ -69,7 +92,9 @@ TEST_P(EveryLevel, TargetsAreLargeEnoughForAFinger) {
             game.play(walkthrough, {line});
             if (handset().stage().busy()) // things grow and shrink as they move
                 continue;
-            for (const Reach& target : armedTargets(handset(), Search::quick)) {
+            for (const Reach& target : armedTargets(handset(), Search::thorough)) {
+                if (deadShare(*target.clip) > mostDead)
+                    covered.insert(nameOf(handset(), target) + " on " + handset().label());
                 const Rect box = target.clip->bounds();
                 const auto excuses = [&](const std::string& name) { return Target(name).names(*target.clip); };
                 if (std::min(box.width, box.height) < smallest && std::ranges::none_of(facts.smallTargets, excuses))
@@ -79,6 +104,7 @@ TEST_P(EveryLevel, TargetsAreLargeEnoughForAFinger) {
         }
     }
     EXPECT_TRUE(tooSmall.empty()) << Json(tooSmall).dump(1);
+    EXPECT_TRUE(covered.empty()) << Json(covered).dump(1);
 }
 
 /// Walks down and left, closing the panel if something has opened it. Some last screens end the level by themselves.

@@ -142,6 +142,7 @@ void Kesset3::describeRooms() {
     prop("f34", "door",
          {Keyhole{.item = key, .opening = swings, .zone = "lock"}, Reveals{v.key_hitted, 2},
           Springs{.when = v.key_hitted, .opening = swings}, WayOut{.hidesArrow = "Down_btn"}});
+    copy("f3", "copy_f34", {});
 }
 
 void Kesset3::describeLocks() {
