@@ -2,6 +2,7 @@
 
 #include "framework/item.h"
 
+#include <cmath>
 #include <utility>
 
 namespace pellivant::level7 {
@@ -17,6 +18,7 @@ constexpr int lowerBranch = 8;
 constexpr Point least{36, -60};
 constexpr Point most{121, 80};
 constexpr double handleReach = 8;
+constexpr double drawnScale = 2;
 
 class Crank {
 public:
@@ -59,7 +61,8 @@ private:
             pauseAt(y);
             return;
         }
-        const int prevY = std::exchange(curY, static_cast<int>(y));
+        // The track is drawn enlarged, yet a move of one unit of the stage is a step.
+        const int prevY = std::exchange(curY, static_cast<int>(std::floor(y * drawnScale)));
         if (curY == prevY)
             return;
         const Track::Way way = curY > prevY ? Track::down : Track::up;

@@ -48,6 +48,13 @@ TEST_F(Level7, ATryEndsOnReleaseOrStrayingOrTheWrongBranchButPausesAtAStop) {
     run("expect not armed d1; expect not shown s1; expect armed d2");
 }
 
+TEST_F(Level7, TheSmallestMoveOfTheHandleIsAStep) {
+    playUntilStep(7, "Tap the left die");
+    run("tap d1; down b1; nudge 0,1 x32; until shown ball1; nudge 0,-1 x30; until shown ball2");
+    run("nudge 0,1 x20; until shown ball3; nudge 0,-1 x12; until shown ball4; nudge 0,1 x22; up");
+    run("expect value reach1 true");
+}
+
 TEST_F(Level7, AStrokeEndsWhereverItIsReleasedAndMayTouchNoOtherPin) {
     playUntilStep(7, "Open the compass cabinet");
     const std::string rest =
