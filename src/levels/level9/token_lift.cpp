@@ -25,6 +25,7 @@ public:
     Lift(Prop& prop, TokenLift rules) : level_(prop.level), clip_(prop.clip), rules_(std::move(rules)) {
         prop.at(1, [this] {
             showWindows();
+            showCells(0);
             armArrow(0);
         });
         for (std::size_t row = 0; row < stations.size(); ++row) {
