@@ -18,6 +18,7 @@ void showSocket(const Clip& clip, const Socket& socket, Sockets::Look look) {
 
 std::vector<Socket> socketsNamed(const std::string& prefix, const std::vector<FlagRef>& filled) {
     std::vector<Socket> sockets;
+    sockets.reserve(filled.size());
     for (const FlagRef flag : filled)
         sockets.push_back({numbered(prefix, sockets.size() + 1), flag});
     return sockets;

@@ -46,8 +46,9 @@ TEST_F(StoreFile, AKillDuringFlushesLeavesAWholeRecord) {
     for (int round = 0; round < 25; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int n = 1; writer == 0; ++n)
-            save(record(n));
+        if (writer == 0)
+            for (int n = 1;; ++n)
+                save(record(n));
         std::this_thread::sleep_for(std::chrono::microseconds(2000 + 730 * round));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

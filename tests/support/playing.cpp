@@ -3,12 +3,11 @@
 namespace pellivant::inline scripting {
 namespace {
 
-void blaming(const std::source_location& caller, const Action& action) {
+void blaming(const Caller& caller, const Action& action) {
     try {
         action();
     } catch (const PlayFailure& failure) {
-        throw PlayFailure(std::string(caller.file_name()) + ":" + std::to_string(caller.line()) + ": " +
-                          failure.what());
+        throw PlayFailure(std::string(caller.file) + ":" + std::to_string(caller.line) + ": " + failure.what());
     }
 }
 

@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <source_location>
-
 namespace pellivant::inline scripting {
+
+/// The line of a test that asked for something. It stands in for std::source_location, which clang-tidy 14 can't read.
+struct Caller {
+    const char* file;
+    int line;
+
+    static Caller current(const char* file = __builtin_FILE(), int line = __builtin_LINE()) { return {file, line}; }
+};
 
 /// The fixture of tests that play the whole game. A line that fails ends the test, with the line and the reason.
 class Playing : public testing::Test {
 protected:
-    using Caller = std::source_location;
-
     void play(const std::string& script, Caller caller = Caller::current());
     /// Plays the level's walkthrough up to the first step whose caption starts so. Called again, it goes on from there.
     void playUntilStep(int level, const std::string& caption, Caller caller = Caller::current());
