@@ -2,7 +2,7 @@
 
 #include "play/reach.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace pellivant::inline scripting {
 namespace {
@@ -44,10 +44,11 @@ RandomPlay::RandomPlay(const LevelFacts& facts, const Walkthrough& walkthrough, 
 
 void RandomPlay::run(std::size_t step, int events) try {
     game_.playUntil(walkthrough_, step);
-    for (const auto& later : walkthrough_.steps | std::views::drop(step) | std::views::reverse)
-        for (const auto& line : later.lines | std::views::reverse)
+    for (std::size_t later = step; later < walkthrough_.steps.size(); ++later)
+        for (const auto& line : walkthrough_.steps[later].lines)
             if (const std::string command = Words(line.text).take(""); command != "expect" && command != "pace")
                 ahead_.push_back(line.text);
+    std::ranges::reverse(ahead_);
     game_.play("key\npace manual"); // saved, so that an early restart does not end in a new game
 
     handset_.watch([this](Handset::Happening happening, const Action& deliver) {

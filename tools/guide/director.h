@@ -24,7 +24,7 @@ public:
     long bestMoment() const { return best_.value_or(lastLook_); }
 
 private:
-    struct Scene {
+    struct Scene { // NOLINT(bugprone-exception-escape): the check misreads Json's own noexcept members
         std::string label;
         int page = 1; ///< of the examine panel
         Json flags;

@@ -1,6 +1,7 @@
 #include "play/reach.h"
 
 #include <bit>
+#include <cmath>
 #include <sstream>
 
 namespace pellivant::inline scripting {
@@ -42,8 +43,8 @@ Hit tryPress(const Clip& clip, Point at) {
 
 /// Tries a grid over the box, in square rings from its centre outwards.
 std::optional<Point> searchGrid(const Clip& clip, const Screen& screen, const Rect& box, double spacing) {
-    const int columns = static_cast<int>(box.width / 2 / spacing + 0.5);
-    const int rows = static_cast<int>(box.height / 2 / spacing + 0.5);
+    const int columns = static_cast<int>(std::lround(box.width / 2 / spacing));
+    const int rows = static_cast<int>(std::lround(box.height / 2 / spacing));
     std::optional<Point> shared;
     for (int ring = 0; ring <= std::max(columns, rows); ++ring) {
         for (int row = -std::min(ring, rows); row <= std::min(ring, rows); ++row) {

@@ -2,7 +2,8 @@
 
 #include "play/words.h"
 
-#include <ranges>
+#include <algorithm>
+#include <sstream>
 
 namespace pellivant::inline scripting {
 namespace {
@@ -29,8 +30,9 @@ std::vector<Clip*> everyClip(Clip& top) {
 Target::Target(std::string text) : text_(std::move(text)), point_(parsePoint(text_)) {
     if (point_)
         return;
-    for (const auto name : std::views::split(text_, '.'))
-        names_.emplace_back(name.begin(), name.end());
+    std::istringstream dotted(text_ + '.');
+    for (std::string name; std::getline(dotted, name, '.');)
+        names_.push_back(name);
     if (text_.find(',') != std::string::npos || std::ranges::count(names_, "") > 0)
         throw Refusal("'" + text_ + "' is neither X,Y nor names joined by dots");
 }

@@ -110,7 +110,7 @@ TEST_F(Level2, TheLensComesBackEvenIfThePlayerLeavesFirst) {
 TEST_F(Level2, TheBoardPanelRefusesAStageOutOfTurnOrWithAnExtraTap) {
     playUntilStep(2, "Open the wall cabinet");
     play("tap Left_btn\ntap mv6\ntap open3");
-    for (const auto& wrong : {std::initializer_list{2, 6, 7, 8, 12}, {1, 1, 3, 7, 11, 13}}) {
+    for (const auto& wrong : {std::initializer_list<int>{2, 6, 7, 8, 12}, {1, 1, 3, 7, 11, 13}}) {
         tapEach("c", wrong);
         play("expect value CrtCount1 0\ntap Down_btn\ntap mv6");
     }
