@@ -109,7 +109,7 @@ void Kesset4::describeRooms() {
                        {"m11", "f12", v.switch_click},
                        {"m12", "f4", v.bulb_taken2},
                        {"m13", "f8", v.star_taken2},
-                       {"m14", "f15", v.balls_down},
+                       {"m14", "f15", v.off_btn_click}, // balls_down follows only after the room is armed
                        {"m15", "f9", v.star_taken3},
                        {"m16", "f20", v.toys_clue_used},
                        {"m17", "f18", v.key_taken2}}});

@@ -68,6 +68,7 @@ TEST_F(Level4, TheCdNeedsThePlayerOnAndTheBallsFallWithInputOff) {
             expect label f1
             expect not armed Left_btn
             settle
+            expect not armed m14
             expect value balls_count_seen false)");
 }
 
