@@ -61,6 +61,11 @@ Kesset7::Kesset7(const Setting& setting) : LevelWith(setting, "pellivant7", Flag
 }
 
 void Kesset7::describeItems() {
+    const Role eggsLeft = [this](Clip& icon) {
+        std::size_t number = 0;
+        for (const FlagRef taken : inventory.item(egg).pieces)
+            icon[numbered("inBasket", ++number)].setVisible(!taken.isSet());
+    };
     items({
         {.id = dice, .count = &v.DiceCount, .pieces = {v.dice1, v.dice2}, .slots = {v.dice1_hit, v.dice2_hit}},
         {.id = shell, .count = &v.ShellCount, .pieces = {v.shell1, v.shell2}, .slots = {v.shell1_hit, v.shell2_hit}},
@@ -73,7 +78,7 @@ void Kesset7::describeItems() {
          .pieces = {v.round1, v.round2, v.round3, v.round4},
          .slots = {v.round1_hit, v.round2_hit, v.round3_hit, v.round4_hit}},
         {.id = spanner, .taken = v.spanner_taken, .gone = v.spanner_hit},
-        {.id = eggBasket, .taken = v.egg_taken, .page = 4},
+        {.id = eggBasket, .taken = v.egg_taken, .page = 4, .look = eggsLeft},
         {.id = egg,
          .count = &v.EggCount,
          .pieces = {v.egg1, v.egg2, v.egg3, v.egg4},

@@ -21,6 +21,13 @@ protected:
     }
 };
 
+TEST_F(Level7, TheBasketsIconShowsTheEggsLeftInIt) {
+    playUntilStep(7, "Undo the oven door");
+    run("tap Left_btn; tap mv17; drag md8 door.hit; tap egg; tap md9; tap egg_2");
+    resume();
+    run("expect shown inBasket1; expect not shown inBasket2");
+}
+
 TEST_F(Level7, LocksRefuseTheirAnswersUntilTheClueIsSeen) {
     run("open 6; new; tap mv10; tap d1; tap d2 x3; tap d4 x2; expect value stardone false");
     run("tap d1 x9; expect frame d1 4; tap Down_btn; tap Up_btn; tap Right_btn");
