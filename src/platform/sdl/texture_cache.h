@@ -18,8 +18,8 @@ struct Recipe {
 /// The textures of one canvas. Those that have gone unused for longest make room for new ones.
 class TextureCache {
 public:
-    /// About five full screens with their sprites.
-    static constexpr std::size_t defaultBudget = std::size_t{56} << 20U;
+    /// Three or four full screens with their sprites.
+    static constexpr std::size_t defaultBudget = std::size_t{40} << 20U;
 
     explicit TextureCache(Canvas& canvas, std::size_t budget = defaultBudget) : canvas_(canvas), budget_(budget) {}
 
