@@ -70,6 +70,33 @@ void ToolUse::operator()(Prop& prop) const {
     });
 }
 
+void Bolts::operator()(Prop& prop) const {
+    const Latch latch = prop.latch(used, {});
+    latch.whenWaiting([&prop, latch, bolts = *this] {
+        const auto bolt = [&prop, prefix = bolts.prefix](int n) -> Clip& { return prop.clip[numbered(prefix, n)]; };
+        for (int n = 1; n <= bolts.count; ++n) {
+            if (bolts.hidden == Hidden::asTheNextBegins)
+                bolt(n).script(2, [bolt, n] { bolt(n == 1 ? 2 : n - 1).setVisible(false); });
+            bolt(n).script(finalFrame, [bolt, bolts, latch, n] {
+                if (bolts.hidden == Hidden::onceUndone)
+                    bolt(n).setVisible(false);
+                if (n == bolts.count) {
+                    latch.open();
+                    return;
+                }
+                bolt(n + 1).setVisible(true);
+                bolt(n + 1).play(2);
+            });
+        }
+        const auto begin = [&prop, bolt, used = bolts.used] {
+            used.set();
+            prop.level.DisabledFunc(prop.clip);
+            bolt(1).play(2);
+        };
+        prop.level.hand.accept(prop.clip, {.item = bolts.tool, .when = isNot(bolts.used), .effect = begin});
+    });
+}
+
 void Sockets::operator()(Prop& prop) const {
     const Latch latch = prop.latch(full, opening);
     const Condition allFilled = [sockets = sockets] {

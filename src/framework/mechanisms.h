@@ -48,6 +48,20 @@ struct ToolUse {
     void operator()(Prop& prop) const;
 };
 
+/// The bolts `<prefix>1` to `<prefix><count>`, which a tool undoes one after the other before the clip opens.
+struct Bolts {
+    /// When a bolt's clip leaves the picture.
+    enum class Hidden { onceUndone, asTheNextBegins };
+
+    ItemId tool = 0;
+    FlagRef used;
+    std::string prefix;
+    int count = 0;
+    Hidden hidden = Hidden::onceUndone;
+
+    void operator()(Prop& prop) const;
+};
+
 struct Socket {
     std::string child; ///< the picture of what is placed
     FlagRef filled;

@@ -35,32 +35,6 @@ void TwoLids::operator()(Prop& prop) const {
     prop.restsOn(2, bothOpen);
 }
 
-void Bolts::operator()(Prop& prop) const {
-    const Latch latch = prop.latch(used, {});
-    latch.whenWaiting([&prop, latch, tool = tool, used = used] {
-        constexpr int bolts = 4;
-        Clip& door = prop.clip;
-        for (int n = 1; n <= bolts; ++n) {
-            Clip& bolt = door[numbered("s", n)];
-            bolt.script(2, [&door, n] { door[numbered("s", n == 1 ? 2 : n - 1)].setVisible(false); });
-            bolt.script(finalFrame, [&door, latch, n] {
-                if (n == bolts) {
-                    latch.open();
-                    return;
-                }
-                Clip& next = door[numbered("s", n + 1)];
-                next.setVisible(true);
-                next.play(2);
-            });
-        }
-        prop.level.hand.accept(door, {.item = tool, .when = isNot(used), .effect = [&prop, used] {
-                                          used.set();
-                                          prop.level.DisabledFunc(prop.clip);
-                                          prop.clip["s1"].play(2);
-                                      }});
-    });
-}
-
 void Swallows::operator()(Prop& prop) const {
     Level& level = prop.level;
     const std::vector<FlagRef>& slots = level.inventory.item(item).slots;

@@ -13,14 +13,6 @@ struct TwoLids {
     void operator()(Prop& prop) const;
 };
 
-/// The bolts `s1` to `s4`, which the tool undoes one after the other before the clip opens.
-struct Bolts {
-    ItemId tool = 0;
-    FlagRef used;
-
-    void operator()(Prop& prop) const;
-};
-
 /// Takes the pieces of a counted item, playing the label `<prefix><N>` for the Nth. The last one plays on to `to`.
 struct Swallows {
     ItemId item = 0;

@@ -233,7 +233,8 @@ void Kesset7::describeDoors() {
                             .evenUnderPanel = true},
                     Offer{"stick", stick}});
     closeUp("f11", {Keyhole{stick1, v.stick1_hit}, Offer{"paper2", paper2}});
-    closeUp("f14", {Bolts{spanner, v.spanner_hit}, Reveals{v.countclick, 2}, Offer{"egg", eggBasket}});
+    closeUp("f14", {Bolts{spanner, v.spanner_hit, "s", 4, Bolts::Hidden::asTheNextBegins}, Reveals{v.countclick, 2},
+                    Offer{"egg", eggBasket}});
     closeUp("f21", {Swallows{round, "b", v.round_hit, "a3"}, Keyhole{jar, v.jar_hit, {.to = "a5"}},
                     Swallows{egg, "e", v.egg_hit, "a6"}, ClueSpots{{v.jar1, v.jar2, v.jar3, v.jar4}}});
 

@@ -72,25 +72,4 @@ void Caps::operator()(Prop& prop) const {
     });
 }
 
-void Bolts::operator()(Prop& prop) const {
-    constexpr int bolts = 3;
-    Clip& hatch = prop.clip;
-    const Latch latch = prop.latch(undone, {});
-    const auto begin = [&prop, undone = undone] {
-        undone.set();
-        prop.level.DisabledFunc(prop.clip);
-        prop.clip["d1"].play(2);
-    };
-    prop.level.hand.accept(hatch, {.item = spanner, .when = [latch] { return latch.waiting(); }, .effect = begin});
-    for (int n = 1; n <= bolts; ++n) {
-        hatch[numbered("d", n)].script(finalFrame, [&hatch, latch, n] {
-            hatch[numbered("d", n)].setVisible(false);
-            if (n < bolts)
-                hatch[numbered("d", n + 1)].play(2);
-            else
-                latch.open();
-        });
-    }
-}
-
 } // namespace pellivant::level9

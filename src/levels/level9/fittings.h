@@ -43,12 +43,4 @@ struct Caps {
     void operator()(Prop& prop) const;
 };
 
-/// The spanner undoes the bolts `d1` to `d3` one after the other, and then the clip opens.
-struct Bolts {
-    ItemId spanner = 0;
-    FlagRef undone;
-
-    void operator()(Prop& prop) const;
-};
-
 } // namespace pellivant::level9

@@ -232,7 +232,7 @@ void Kesset9::describeCloseUps() {
                             .opening = {.to = 2},
                             .opensAfter = style.rearmAfterHit},
                     Knobs{v.rot}, Offer{"bigcoin", bigcoin}});
-    closeUp("f16", {within("door1", {Bolts{spanner, v.spanner_hit}})});
+    closeUp("f16", {within("door1", {Bolts{spanner, v.spanner_hit, "d", 3}})});
 }
 
 void Kesset9::describePages() {
