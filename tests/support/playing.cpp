@@ -1,5 +1,7 @@
 #include "support/playing.h"
 
+#include <algorithm>
+
 namespace pellivant::inline scripting {
 namespace {
 
@@ -22,6 +24,11 @@ std::size_t findStep(const Walkthrough& walkthrough, const std::string& caption,
 
 void Playing::play(const std::string& script, Caller caller) {
     blaming(caller, [&] { game.play(script); });
+}
+
+void Playing::run(std::string lines, Caller caller) {
+    std::ranges::replace(lines, ';', '\n');
+    play(lines, caller);
 }
 
 void Playing::playUntilStep(int level, const std::string& caption, Caller caller) {

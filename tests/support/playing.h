@@ -19,6 +19,8 @@ struct Caller {
 class Playing : public testing::Test {
 protected:
     void play(const std::string& script, Caller caller = Caller::current());
+    /// Plays lines that are separated by semicolons.
+    void run(std::string lines, Caller caller = Caller::current());
     /// Plays the level's walkthrough up to the first step whose caption starts so. Called again, it goes on from there.
     void playUntilStep(int level, const std::string& caption, Caller caller = Caller::current());
     /// Plays the level's walkthrough from that step to the final page.

@@ -8,14 +8,7 @@ PELLIVANT_TEST_LEVEL(.number = 1, .slot = 2, .store = "pellivantdd", .keys = 121
                                  {3, "BatteryCount", series("battery#", 2), series("battery#_hit", 2)}},
                      .ignoresHastyReleases = true);
 
-class Level1 : public Playing {
-protected:
-    /// Plays lines that are separated by semicolons.
-    void run(std::string lines, Caller caller = Caller::current()) {
-        std::ranges::replace(lines, ';', '\n');
-        play(lines, caller);
-    }
-};
+class Level1 : public Playing {};
 
 TEST_F(Level1, TheClockNeedsItsClueAndThreeUnbrokenRunsInAnyOrder) {
     run("open 2; new; tap Right_btn; tap Right_btn");

@@ -12,14 +12,7 @@ PELLIVANT_TEST_LEVEL(.number = 7, .slot = 6, .store = "pellivant7", .keys = 142,
                      .smallTargets = {"door.track.b1", "copy_f22.d1", "copy_f22.d2", "copy_f22.d3", "copy_f22.d4"},
                      .untrackedItems = {9, 12});
 
-class Level7 : public Playing {
-protected:
-    /// Plays commands that are separated by semicolons.
-    void run(std::string commands, Caller caller = Caller::current()) {
-        std::ranges::replace(commands, ';', '\n');
-        play(commands, caller);
-    }
-};
+class Level7 : public Playing {};
 
 TEST_F(Level7, TheBasketsIconShowsTheEggsLeftInIt) {
     playUntilStep(7, "Undo the oven door");
