@@ -10,9 +10,12 @@ void Lights::operator()(Prop& prop) const {
         if (latch.waiting() && std::ranges::all_of(switches, &FlagRef::isSet))
             latch.open();
     };
-    for (std::size_t i = 0; i < switches.size() && prop.live(); ++i) {
+    // The room copy shows each lantern that is lit, as the close-up does.
+    for (std::size_t i = 0; i < switches.size(); ++i) {
         const Mechanism lightSwitch = [on = switches[i], check](Prop& toggle) {
             toggle.restsOn("a3", on);
+            if (!toggle.live())
+                return;
             toggle.playsLocked(2, penultimateFrame, finalFrame);
             // Coming back to two switches that are on ends here too, however early they were left.
             toggle.at(finalFrame, check);

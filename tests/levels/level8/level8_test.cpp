@@ -81,6 +81,20 @@ TEST_F(Level8, TheLightsComeOnAfterASaveDuringTheSecondSwitch) {
     play("expect value light true\nexpect frame door 2");
 }
 
+TEST_F(Level8, TheRoomShowsEachLanternThatIsLit) {
+    playUntilStep(8, "Switch on both lanterns");
+    play(R"(tap mv12
+            tap a1
+            tap Down_btn
+            expect frame copy_f24 1
+            expect frame copy_f24.a1 a3
+            expect frame copy_f24.a2 1
+            tap mv12
+            tap a2
+            tap Down_btn
+            expect frame copy_f24 2)");
+}
+
 TEST_F(Level8, ASwitchThatIsReplayedAsTheLightsComeOnGivesInputBack) {
     playUntilStep(8, "Switch on both lanterns");
     play(R"(tap mv12
