@@ -56,7 +56,7 @@ void Kesset8::describeItems() {
         {.id = key, .taken = v.key_taken, .gone = v.key_hit},
         {.id = magnet, .taken = v.magnet_taken, .gone = v.magnet_hit},
         {.id = knife, .taken = v.knife_taken, .gone = v.knife_hit},
-        {.id = box, .taken = v.box_taken, .gone = v.paper10_taken, .page = 3},
+        {.id = box, .taken = v.box_taken, .gone = v.paper10_taken, .page = 3, .look = turnsOver(v.knife_hit)},
         {.id = chosenItem, .taken = v.redd_taken, .gone = v.shape4, .page = 10},
         {.id = shape,
          .count = &v.ShapeCount,
