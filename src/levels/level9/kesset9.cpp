@@ -90,13 +90,23 @@ void Kesset9::describeItems() {
         {.id = pillow, .taken = v.pillow_taken, .gone = v.hand1_taken, .page = 2},
         {.id = wire, .taken = v.wire_taken, .gone = v.wire1_taken, .page = 3},
         {.id = paper2, .taken = v.paper2_taken, .gone = v.num96, .page = 4},
-        {.id = juck, .taken = v.juck_taken, .gone = v.mango_taken, .page = 5},
+        {.id = juck,
+         .taken = v.juck_taken,
+         .gone = v.mango_taken,
+         .page = 5,
+         .look = [this](Clip& icon) { icon.show(v.hammer4_hit ? 3
+                                                : v.click13   ? 2
+                                                              : 1); }},
         {.id = mango, .taken = v.mango_taken, .gone = v.seeds_taken, .page = 6},
         {.id = seeds, .taken = v.seeds_taken, .gone = v.puchi_taken, .page = 7},
         {.id = pot1, .taken = v.pot1_taken, .gone = v.hand2_taken, .page = 8},
         {.id = matchbox, .taken = v.matchbox_taken, .gone = v.firestick_taken, .page = 9},
         {.id = pot, .taken = v.pot_taken, .gone = v.key2_taken, .page = 10},
-        {.id = candle, .taken = v.candle_taken, .gone = v.fcandle_taken, .page = 11},
+        {.id = candle,
+         .taken = v.candle_taken,
+         .gone = v.fcandle_taken,
+         .page = 11,
+         .look = turnsOver(v.firestick_hit)},
     });
 }
 
