@@ -29,6 +29,7 @@ TEST_F(Bake, AMistakeIsReportedWithFileAndLine) {
         {R"(<g name="a" rate="0"/>)", "rate"},
         {R"(<image/>)", "not supported"},
         {R"(<rect name="a" width="9000" height="9"/>)", "too large"},
+        {R"(<use href="#first" still="1 open"/>)", "name=frame or name=hide"},
     };
     for (const auto& [line, complaint] : cases) {
         write("sketch/timeline.svg", "<g id=\"first\" name=\"door\"/>\n" + line + "\n", R"(frames="3")");
@@ -67,6 +68,14 @@ TEST_F(Bake, KeysMoveNamedChildrenAndAStillHasNone) {
     EXPECT_EQ(level["door.lid"].bounds(), (Rect{280, 50, 100, 50}));
     EXPECT_EQ(level["copy"].bounds(), (Rect{80, 250, 100, 50}));
     EXPECT_TRUE(level["copy"].children().empty());
+}
+
+TEST_F(Bake, AStillMayTurnOrHideTheClipsInIt) {
+    Clip& level = sketch(
+        R"(<defs><g id="dial" frames="2"><rect width="10" height="10" on="1"/><rect width="40" height="10" on="2"/></g>
+                              <g id="chest"><use name="d1" href="#dial"/><use name="key" href="#box" x="100"/></g></defs>
+                            <use name="copy" href="#chest" still="1 d1=2 key=hide"/>)");
+    EXPECT_EQ(level["copy"].bounds(), (Rect{0, 0, 40, 10}));
 }
 
 TEST_F(Bake, SceneryBecomesOneBackdropAndAHitAreaNoTexture) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 
 namespace pellivant::bake {
 namespace {
@@ -182,7 +183,17 @@ Element Expander::expand(const Element& element, int depth) {
         return result;
 
     // The still keeps its place on the timeline around it, and loses only its own.
-    const std::string frame = result.take("still");
+    // Its words are the frame and then, as `name=frame` or `name=hide`, what becomes of clips inside it.
+    std::istringstream words(result.take("still"));
+    std::string frame;
+    words >> frame;
+    FrameChoices choices;
+    for (std::string word; words >> word;) {
+        const auto equals = word.find('=');
+        if (equals == std::string::npos || equals == 0)
+            throw Mistake(element, "still takes a frame and then name=frame or name=hide");
+        choices[word.substr(0, equals)] = word.substr(equals + 1);
+    }
     Element outer = groupFor(result);
     for (const char* name : {"frames", "labels", "window"})
         if (outer.has(name))
@@ -190,7 +201,7 @@ Element Expander::expand(const Element& element, int depth) {
     for (const char* name : clipAttributes)
         if (!element.has(name))
             outer.take(name);
-    outer.children.push_back(still(result, frame));
+    outer.children.push_back(still(result, frame, choices));
     return outer;
 }
 
