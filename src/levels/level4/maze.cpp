@@ -3,12 +3,17 @@
 #include "framework/item.h"
 #include "framework/mechanisms.h"
 
+#include <array>
+
 namespace pellivant::level4 {
 namespace {
 
 constexpr int playView = 2;
 constexpr int balls = 3;
 constexpr Point start{618, 225};
+/// The dimples of the top bar where the balls that have reached the star come to rest, one for each.
+constexpr std::array<Point, balls> dimples{{{340, 65}, {377, 65}, {414, 65}}};
+constexpr double rollSeconds = 0.4;
 constexpr double speed = 8; ///< per frame
 
 class Run {
@@ -61,6 +66,12 @@ private:
     void arrive(Clip& dot) {
         maze_.off(Event::frame);
         dot.setVisible(false);
+        // The ball shows in the star and rolls up into its dimple, so that the bar says how many are in.
+        Clip& ball = maze_[numbered("d", used)];
+        ball.disarm();
+        ball.moveTo(maze_["ends"].position());
+        ball.setVisible(true);
+        ball.tween({.seconds = rollSeconds, .to = dimples[used - 1]});
         if (used == balls) {
             latch_.solve();
             return;
