@@ -45,6 +45,11 @@ void Swallows::operator()(Prop& prop) const {
     };
     completeSet(); // a game may have been saved before the flag caught up
 
+    prop.always([&clip = prop.clip, &slots, seats = seats] {
+        for (std::size_t n = 1; n <= slots.size(); ++n)
+            if (Clip* seat = seats.empty() ? nullptr : clip.find(numbered(seats, n)))
+                seat->show(slots[n - 1].isSet() ? 2 : 1);
+    });
     const Condition waiting = [&clip = prop.clip, rest = prop.rest()] { return clip.shows(rest); };
     for (std::size_t n = 1; n <= slots.size(); ++n) {
         const std::string label = numbered(prefix, n);
@@ -59,9 +64,10 @@ void Swallows::operator()(Prop& prop) const {
             clip.after(delay, [&level, &clip] { level.releaseInput(clip); });
             level.inventory.strip.clip().after(delay, completeSet);
         };
-        level.hand.accept(
-            prop.clip,
-            {.item = item, .when = {waiting, isNot(slots[n - 1])}, .effect = swallow, .evenUnderPanel = true});
+        if (prop.live())
+            level.hand.accept(
+                prop.clip,
+                {.item = item, .when = {waiting, isNot(slots[n - 1])}, .effect = swallow, .evenUnderPanel = true});
     }
     prop.restsOn(to, allIn);
 }

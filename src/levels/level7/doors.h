@@ -19,6 +19,7 @@ struct Swallows {
     std::string prefix;
     FlagRef full;
     Frame to = finalFrame;
+    std::string seats; ///< the children `<seats><N>`, which show frame 2 once the Nth piece is in
 
     void operator()(Prop& prop) const;
 };

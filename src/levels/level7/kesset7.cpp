@@ -8,6 +8,8 @@
 #include "level7/line_puzzle.h"
 #include "level7/tracks.h"
 
+#include <algorithm>
+
 namespace pellivant::level7 {
 namespace {
 
@@ -46,6 +48,17 @@ Style seasideStyle() {
 void glowBriefly(Clip& button) {
     button.setGlow(Glow{.strength = 3});
     button.after(200, [&button] { button.setGlow({}); });
+}
+
+/// A tapped pebble of the letter board stays pressed in, numbered in the order of the taps.
+void pressInTurn(Clip& pebble) {
+    glowBriefly(pebble);
+    if (pebble.frame() != 1 || pebble.parent() == nullptr)
+        return;
+    const auto children = pebble.parent()->children();
+    const auto pressed = std::ranges::count_if(
+        children, [](const Clip* other) { return other->name().starts_with("d") && other->frame() > 1; });
+    pebble.show(std::min(static_cast<int>(pressed) + 2, pebble.length()));
 }
 
 } // namespace
@@ -169,7 +182,9 @@ void Kesset7::describeLids() {
     closeUp("f8", {Lid{v.click4}});
     closeUp("f16", {Lid{v.click18}});
     closeUp("f27", {Lid{v.click11, {}, "click1"}, Offer{"arrow2", arrow2}});
-    prop("f4", "reveal", {Lid{v.click3}, Offer{"dice_2", dice, v.dice2}});
+    const Story dieFlap{Lid{v.click3}, Offer{"dice_2", dice, v.dice2}};
+    prop("f4", "reveal", dieFlap);
+    copy("f2", "reveal", dieFlap);
 }
 
 void Kesset7::describeLocks() {
@@ -209,7 +224,7 @@ void Kesset7::describePuzzles() {
     closeUp(
         "f13",
         {TapSequence{
-             .buttons = 20, .code = {1, 2, 3, 4, 5}, .gate = v.click14, .solved = v.countclick, .respond = glowBriefly},
+             .buttons = 20, .code = {1, 2, 3, 4, 5}, .gate = v.click14, .solved = v.countclick, .respond = pressInTurn},
          Offer{"spanner", spanner}});
     closeUp("f18", {SwapPuzzle{.frmArr = {4, 5, 1, 6, 2, 3},
                                .crctArr = {1, 2, 3, 4, 5, 6},
@@ -235,8 +250,8 @@ void Kesset7::describeDoors() {
     closeUp("f11", {Keyhole{stick1, v.stick1_hit}, Offer{"paper2", paper2}});
     closeUp("f14", {Bolts{spanner, v.spanner_hit, "s", 4, Bolts::Hidden::asTheNextBegins}, Reveals{v.countclick, 2},
                     Offer{"egg", eggBasket}});
-    closeUp("f21", {Swallows{round, "b", v.round_hit, "a3"}, Keyhole{jar, v.jar_hit, {.to = "a5"}},
-                    Swallows{egg, "e", v.egg_hit, "a6"}, ClueSpots{{v.jar1, v.jar2, v.jar3, v.jar4}}});
+    closeUp("f21", {Swallows{round, "b", v.round_hit, "a3", "seat"}, Keyhole{jar, v.jar_hit, {.to = "a5"}},
+                    Swallows{egg, "e", v.egg_hit, "a6", "nest"}, ClueSpots{{v.jar1, v.jar2, v.jar3, v.jar4}}});
 
     const Story arrowSocket{[](Prop& socket) { socket.playsLocked(2, penultimateFrame, finalFrame); }};
     closeUp("f28", {Lid{v.click12, {.to = "a3"}, "click1"}, within("s1", arrowSocket), within("s2", arrowSocket),
