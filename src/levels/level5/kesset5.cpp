@@ -307,7 +307,12 @@ void Kesset5::describePuzzles() {
                                  .opening = lockedToTheEnd(),
                                  .glow = {.strength = 3}},
                       Offer{"pt2", chain}};
-    closeUp("f32", "fbx", rings);
+    // The rules beside the board come down as soon as it opens.
+    const Mechanism rulesComeDown = [this](Prop& board) { board.at(3, [this] { clip()["notice"].show(2); }); };
+    Story board = rings;
+    board.push_back(rulesComeDown);
+    closeUp("f32", "fbx", board);
+    prop("f32", "notice", {Follows{v.puzzle_solved}});
     copy("f2", "alcove", {Follows{v.switch_on}, within("fbx", rings)});
 }
 
