@@ -27,6 +27,13 @@ TEST_F(Level4, TheMazesWallsHoldAndLeavingStartsItAnew) {
             expect frame door 1)");
 }
 
+TEST_F(Level4, ABallThatReachesTheStarRestsInTheBarBesideIt) {
+    run("open 1; new; tap m2; tap w1; down d1; move 778,225; frames 23; move 778,385; frames 23; move 538,385");
+    run("frames 33; move 538,305; frames 13; move 378,305; frames 23; move 378,145; frames 23; move 298,145");
+    run("frames 13; up; settle; expect shown d1; expect not armed d1; expect armed d2");
+    EXPECT_EQ(clip("d1").position(), (Point{340, 65}));
+}
+
 TEST_F(Level4, ASelectedTileWaitsForAnEmptyNeighbour) {
     playUntilStep(4, "Look at the sliding tiles");
     play(R"(tap m11

@@ -21,6 +21,22 @@ TEST_F(Level7, TheBasketsIconShowsTheEggsLeftInIt) {
     run("expect shown inBasket1; expect not shown inBasket2");
 }
 
+TEST_F(Level7, TheLetterBoardNumbersTheTapsAndForgetsThemWhenLeft) {
+    playUntilStep(7, "The fish in the letter");
+    run("tap md5; tap panel.click1; tap panel.btn; tap Right_btn; tap mv22; tap d12; tap d1; tap d12");
+    run("expect frame d12 2; expect frame d1 3; expect frame d2 1; tap Down_btn; tap mv22; expect frame d12 1");
+    run("tap d1; tap d2; tap d3; tap d4; tap d5; expect value countclick true");
+}
+
+TEST_F(Level7, TheFountainShowsTheTokensAndEggsThatItHolds) {
+    playUntilStep(7, "Give the fountain");
+    run("tap Up_btn; tap mv13; drag md7 door.hit; drag md7 door.hit");
+    run("expect frame seat1 2; expect frame seat2 2; expect frame seat3 1");
+    resume();
+    run("expect frame seat2 2; expect frame seat3 1; drag md7 door.hit; drag md7 door.hit; drag md14 door.hit");
+    run("drag md10 door.hit; expect frame nest1 2; expect frame nest2 1; tap Down_btn; expect frame copy_f21.nest1 2");
+}
+
 TEST_F(Level7, LocksRefuseTheirAnswersUntilTheClueIsSeen) {
     run("open 6; new; tap mv10; tap d1; tap d2 x3; tap d4 x2; expect value stardone false");
     run("tap d1 x9; expect frame d1 4; tap Down_btn; tap Up_btn; tap Right_btn");
