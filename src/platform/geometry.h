@@ -48,7 +48,7 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-/// Everything is laid out in these units and stretched to the window.
+/// Everything is laid out in these units, and shown as large as the screen allows in this shape.
 inline constexpr Rect stageRect{0, 0, 1024, 576};
 
 inline double radians(double angle) {

@@ -127,5 +127,23 @@ TEST(Screens, PointersLandOnWholePixelsAndSmallNudgesAddUp) {
     EXPECT_EQ(game.handset().stage().pointer(), (Point{112, 92}));
 }
 
+TEST(Screens, OnAScreenOfAnotherShapeAFingerAimedAtTheStageLandsOnItNearTheAim) {
+    for (const Screen screen : {Screen{801, 613}, Screen{2337, 1080}, Screen{300, 1000}}) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        const Letterbox letterbox(screen.width, screen.height);
+        const double pixel = stageRect.width / letterbox.area().width;
+        for (const Point aim : {Point{0, 0}, Point{512, 288}, Point{1023.9, 575.9}, Point{3.3, 570.2}}) {
+            const Point lands = screen.snap(aim);
+            EXPECT_TRUE(stageRect.contains(lands)) << lands.x << "," << lands.y;
+            // On a pixel of the picture, as `shot` paints it.
+            const Point shown = letterbox.fromStage()(lands);
+            EXPECT_NEAR(shown.x, std::round(shown.x), 1e-6);
+            EXPECT_NEAR(shown.y, std::round(shown.y), 1e-6);
+            EXPECT_LE(std::abs(lands.x - aim.x), pixel);
+            EXPECT_LE(std::abs(lands.y - aim.y), pixel);
+        }
+    }
+}
+
 } // namespace
 } // namespace pellivant

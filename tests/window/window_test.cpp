@@ -1,6 +1,7 @@
 // The real program in a real window. The same script is played on a game without a window, which tells where to click
 // and what the window must show by then.
 
+#include "platform/letterbox.h"
 #include "platform/system.h"
 #include "sdl/images.h"
 #include "sdl/painter.h"
@@ -59,14 +60,27 @@ protected:
         owed_ = 0;
     }
 
+    /// As a player would drag its corner. The window stays in the screen's top left corner.
+    void resizeWindow(int width, int height) {
+        screen.xdotool("search --sync --name '^Pellivant$' windowsize " + std::to_string(width) + " " +
+                       std::to_string(height));
+        window_ = {0, 0, 1.0 * width, 1.0 * height};
+        letterbox_ = Letterbox(width, height);
+        canvas_.resize(width, height);
+    }
+
+    /// Where the window shows this point of the stage.
+    Point onScreen(Point stagePoint) const { return letterbox_.fromStage()(stagePoint); }
+
     /// Waits until the window has had as much time as the script, and looks the same but for clock and ornaments.
     void awaitSamePicture(Point focus = stageRect.centre()) {
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::exchange(owed_, 0)));
         painter_.paint(handset().stage().drawList());
-        const Rect near = Rect{std::floor(focus.x), std::floor(focus.y), 0, 0}.grown(24).intersection(stageRect);
+        const Point pixel = onScreen(focus);
+        const Rect near = Rect{std::floor(pixel.x), std::floor(pixel.y), 0, 0}.grown(24).intersection(window_);
         const bool same = eventually([&] {
             const Surface shown = screen.picture();
-            return difference(*shown, canvas_.image(), stageRect) < 0.02 &&
+            return difference(*shown, canvas_.image(), window_) < 0.02 &&
                    difference(*shown, canvas_.image(), near) < 0.05;
         });
         if (!same)
@@ -89,12 +103,12 @@ protected:
 
 private:
     void mirror(Handset::Happening happening) {
-        const Point at = handset().aim();
+        const Point at = onScreen(handset().aim());
         const std::string move =
             "mousemove " + std::to_string(std::lround(at.x)) + " " + std::to_string(std::lround(at.y));
         switch (happening) {
         case Handset::Happening::press:
-            awaitSamePicture(at);
+            awaitSamePicture(handset().aim());
             screen.xdotool(move + " mousedown 1");
             break;
         case Handset::Happening::move:
@@ -108,6 +122,8 @@ private:
         }
     }
 
+    Rect window_ = stageRect;
+    Letterbox letterbox_{static_cast<int>(stageRect.width), static_cast<int>(stageRect.height)};
     SoftCanvas canvas_;
     Painter painter_{canvas_, handset().platform().assets};
     Milliseconds owed_ = 0;
@@ -133,6 +149,28 @@ TEST_F(RealWindow, ALevelContinuesAfterTheWindowIsClosedOrTheProgramIsTerminated
         for (const auto& [key, value] : expected.items())
             EXPECT_TRUE(saved(key) == value || key == "score" || key == "timeCnt") << key;
     }
+}
+
+TEST_F(RealWindow, AWindowOfAnotherShapeKeepsTheStageInShapeAndTakesPressesOnlyOnIt) {
+    launch();
+    play("open 7\n new");
+    for (const auto& [width, height] : {std::pair{1024, 400}, {700, 576}}) {
+        resizeWindow(width, height);
+        play("tap Right_btn"); // missed, it would leave the pictures apart
+        awaitSamePicture();
+    }
+
+    // So narrow that the bar above lies over the sound panel where it waits, above the stage. A press there must not
+    // turn the music off.
+    resizeWindow(400, 576);
+    const Point musicSwitch = clip("bg_snd").bounds().centre();
+    ASSERT_LT(musicSwitch.y, 0);
+    const Point inBar = onScreen(musicSwitch);
+    ASSERT_GT(inBar.y, 0);
+    screen.xdotool("mousemove " + std::to_string(std::lround(inBar.x)) + " " + std::to_string(std::lround(inBar.y)) +
+                   " click 1");
+    play("tap mute_btn");
+    awaitSamePicture(musicSwitch + Point{0, 650});
 }
 
 TEST_F(RealWindow, TheAcceleratedCanvasPaintsTheSame) {

@@ -82,8 +82,12 @@ void MainLoop::handle(const SDL_Event& event) {
         stage_.pointerMove(window_.toStage(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && !std::exchange(pressed_, true))
-            stage_.pointerDown(window_.toStage(event.button.x, event.button.y));
+        if (event.button.button != SDL_BUTTON_LEFT || pressed_)
+            break;
+        if (const auto at = window_.pressAt(event.button.x, event.button.y)) {
+            pressed_ = true;
+            stage_.pointerDown(*at);
+        }
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && std::exchange(pressed_, false))

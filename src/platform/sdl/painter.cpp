@@ -1,5 +1,6 @@
 #include "sdl/painter.h"
 
+#include "platform/letterbox.h"
 #include "sdl/images.h"
 
 namespace pellivant {
@@ -34,7 +35,7 @@ void Painter::paint(const DrawList& list) {
     textures_.load(pictures);
 
     const SDL_Rect area = canvas_.begin();
-    const Matrix view = Matrix::scaling(area.w / stageRect.width, area.h / stageRect.height);
+    const Matrix view = Letterbox(area.w, area.h).fromStage();
     for (const DrawItem& item : list) {
         const Stamp stamp{.matrix = view * item.matrix,
                           .clip = wholePixels(view(item.window.value_or(stageRect).intersection(stageRect))),

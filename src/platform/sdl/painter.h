@@ -8,7 +8,7 @@
 
 namespace pellivant {
 
-/// Paints draw lists on a canvas, with the stage stretched to fill it.
+/// Paints draw lists on a canvas, with the stage as large as fits in it, and the rest left black.
 class Painter {
 public:
     Painter(Canvas& canvas, const Assets& assets)

@@ -93,11 +93,21 @@ void Window::setCursor(Cursor cursor) {
     SDL_SetCursor(cursor == Cursor::hand && hand_ ? hand_.get() : SDL_GetDefaultCursor());
 }
 
-Point Window::toStage(int x, int y) const {
+Letterbox Window::letterbox() const {
     int width = 1;
     int height = 1;
     SDL_GetWindowSize(window_.get(), &width, &height);
-    return {(x + 0.5) * stageRect.width / width, (y + 0.5) * stageRect.height / height};
+    return {width, height};
+}
+
+// Each pixel stands for its centre.
+
+Point Window::toStage(int x, int y) const {
+    return letterbox().toStage({x + 0.5, y + 0.5});
+}
+
+std::optional<Point> Window::pressAt(int x, int y) const {
+    return letterbox().pressAt({x + 0.5, y + 0.5});
 }
 
 Milliseconds Window::refreshTime() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/letterbox.h"
 #include "platform/stage.h"
 #include "sdl/gpu_canvas.h"
 #include "sdl/painter.h"
@@ -7,7 +8,7 @@
 
 namespace pellivant {
 
-/// The game's window, with the stage stretched over it. Throws if there is no display.
+/// The game's window, with the stage as large as fits in it, in its own shape. Throws if there is no display.
 class Window {
 public:
     explicit Window(const Assets& assets);
@@ -17,6 +18,8 @@ public:
     void setCursor(Cursor cursor);
     /// From the coordinates of SDL's pointer events.
     Point toStage(int x, int y) const;
+    /// Likewise for a press, which finds nothing beside the stage.
+    std::optional<Point> pressAt(int x, int y) const;
     /// The time from one refresh of its display to the next.
     Milliseconds refreshTime() const;
 
@@ -27,6 +30,8 @@ private:
         Video& operator=(const Video&) = delete;
         ~Video() { SDL_Quit(); }
     };
+
+    Letterbox letterbox() const;
 
     Video video_;
     Handle<SDL_Window, SDL_DestroyWindow> window_;

@@ -1,4 +1,5 @@
 #include "platform/folders.h"
+#include "platform/letterbox.h"
 #include "sdl/camera.h"
 #include "sdl/images.h"
 #include "sdl/soft_canvas.h"
@@ -39,11 +40,34 @@ protected:
 TEST_F(Painting, PicturesFollowMatrixAndWindowAtAnySize) {
     sketch(R"svg(<use name="a" href="#box" fill="red" transform="translate(200 100) skewX(45)"/>
                  <g window="600 0 50 576"><use name="b" href="#box" fill="blue" x="600"/></g>)svg");
-    shoot(512, 576, "shot.jpg");
-    EXPECT_TRUE(shows(180, 190, 0xFF0000));
-    EXPECT_TRUE(shows(110, 190, 0));
-    EXPECT_TRUE(shows(312, 50, 0x0000FF));
-    EXPECT_TRUE(shows(340, 50, 0));
+    shoot(512, 576, "shot.jpg"); // the stage at half its size, 144 pixels down
+    EXPECT_TRUE(shows(155, 219, 0xFF0000));
+    EXPECT_TRUE(shows(110, 219, 0));
+    EXPECT_TRUE(shows(312, 169, 0x0000FF));
+    EXPECT_TRUE(shows(340, 169, 0));
+}
+
+TEST_F(Painting, TheStageKeepsItsShapeBetweenDarkBars) {
+    Clip& stage = sketch(R"(<rect name="backdrop" width="1024" height="576" fill="white"/>
+                            <circle name="spot" cx="512" cy="288" r="200" fill="white"/>)");
+    for (const auto& [width, height] : {std::pair{1000, 300}, {300, 1000}, {801, 613}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        const Rect area = Letterbox(width, height).area();
+        stage["backdrop"].setVisible(true);
+        shoot(width, height);
+        const Rect lit = ink();
+        EXPECT_NEAR(lit.x, area.x, 1);
+        EXPECT_NEAR(lit.y, area.y, 1);
+        EXPECT_NEAR(lit.right(), area.right(), 1);
+        EXPECT_NEAR(lit.bottom(), area.bottom(), 1);
+
+        stage["backdrop"].setVisible(false);
+        shoot(width, height);
+        const Rect spot = ink();
+        EXPECT_NEAR(spot.width, spot.height, 1.5);
+        EXPECT_NEAR(spot.centre().x, area.centre().x, 1);
+        EXPECT_NEAR(spot.centre().y, area.centre().y, 1);
+    }
 }
 
 TEST_F(Painting, ATurnedTranslucentPictureHasNoSeam) {
