@@ -46,7 +46,7 @@ void Lifecycle::resume(LevelContract& level) {
     if (level.timedeactive && level.gametimeStart && !myVar.Hint_clicked && !myVar.monVal) {
         if (!level.bg_mut)
             level.BgonFun();
-        if (!level.gametimePause)
+        if (!level.gametimePause && !shell_.homeDialogOpen())
             clock_.start();
     }
     if (shell_.online() && shell_.playHasBegun())

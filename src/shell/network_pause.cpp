@@ -1,5 +1,7 @@
 #include "shell/network_pause.h"
 
+#include <utility>
+
 namespace pellivant {
 
 namespace {
@@ -33,15 +35,19 @@ void NetworkPause::readInterfaces() {
 }
 
 void NetworkPause::begin() {
-    shell_.myVar.monVal = shell_.gameInterPause = true;
+    shell_.gameInterPause = true;
     shell_.platform.stage.clear(pendingPopUp_);
     pendingPopUp_ = shell_.clip().after(popUpDelay, [this] {
+        // Only a game in play has music and clock for the network's return to give back, and only from now on.
+        if (shell_.playHasBegun())
+            shell_.myVar.monVal = true;
         popUp().setVisible(true);
         shell_.platform.sound.stopAll();
         clock_.stop();
     });
 }
 
+// A return before the pop-up has shown finds nothing stopped, and restarts nothing.
 void NetworkPause::end() {
     shell_.platform.stage.clear(pendingPopUp_);
     popUp().setVisible(false);
@@ -49,16 +55,15 @@ void NetworkPause::end() {
         shell_.gameInterPause = false;
         banner_.showSmartBanner();
     }
-    if (!shell_.myVar.monVal || !shell_.playHasBegun())
+    if (!std::exchange(shell_.myVar.monVal, false) || !shell_.playHasBegun())
         return;
-    shell_.myVar.monVal = false;
 
     LevelContract& level = *shell_.currentSWF;
     if (level.gameStatus || level.timedeactive || shell_.myVar.Hint_clicked || shell_.onFinalPage())
         return;
     if (!level.bg_mut)
         level.BgonFun();
-    if (!level.gametimePause)
+    if (!level.gametimePause && !shell_.homeDialogOpen())
         clock_.start();
 }
 

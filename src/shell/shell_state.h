@@ -60,6 +60,11 @@ public:
     bool onFinalPage() const { return currentSWF && currentSWF->clip().label() == levelFrame::finalPage; }
     /// A level is running and has got beyond its first pages.
     bool playHasBegun() const { return currentSWF && (currentSWF->once || myVar.monopen); }
+    /// It holds the clock until the player answers it.
+    bool homeDialogOpen() const {
+        const Clip* dialog = clip_.find("HomeMc");
+        return dialog && dialog->visible();
+    }
 
     /// Pointer input, for the shell and all that it holds.
     void DisabledFunc() const { clip_.setInput(Input::off); }

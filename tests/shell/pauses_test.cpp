@@ -35,6 +35,7 @@ constexpr Order orders[] = {
     {"mute_btn away back cls", true, true, 1},
     {"walk_btn away back", false, false, 1},
     {"walk_btn away back vidNo_Btn", true, true, 1},
+    {"hm_btn away back", false, true, 1},
     {"hm_btn away back hmeno_Btn", true, true, 1},
 
     {"offline pause", false, false},
@@ -49,6 +50,7 @@ constexpr Order orders[] = {
     {"mute_btn offline pause online cls", true, true},
     {"walk_btn offline pause online", false, false},
     {"walk_btn offline pause online vidNo_Btn", true, true},
+    {"hm_btn offline pause online", false, true},
     {"hm_btn offline pause online hmeno_Btn", true, true},
 
     {"away key", true, true, 0, "x86"},
@@ -104,11 +106,43 @@ TEST(Pauses, NothingCountsOrPlaysBeforePlayHasStarted) {
     EXPECT_EQ(game.sound.loopsStarted, 0);
     EXPECT_EQ(game.saves(), 0);
 
-    // The pause still owes a restart, which must not double the clock.
     game.startPlay();
     take(game, "online");
     game.wait(1000);
     EXPECT_EQ(game.level().score, 7);
+}
+
+// Such a pause stopped nothing, so it owes nothing: the next time the player turns away and back, play goes on.
+TEST(Pauses, ANetworkLossBeforePlayHoldsNothingBackLater) {
+    for (const bool onTitlePage : {false, true}) {
+        SCOPED_TRACE(onTitlePage ? "title page" : "menu");
+        Hosted game;
+        if (onTitlePage)
+            game.open(1);
+        else
+            game.toMenu();
+        for (const char* step : {"offline", "pause", "online"})
+            take(game, step);
+        game.startPlay();
+        for (const char* step : {"away", "back"})
+            take(game, step);
+        game.wait(3000);
+        EXPECT_EQ(game.level().timeCnt, 477);
+        EXPECT_EQ(game.sound.looping, "gameSound");
+    }
+}
+
+TEST(Pauses, ANetworkFlickerTooShortForThePopUpStopsAndRestartsNothing) {
+    Hosted game;
+    game.startPlay();
+    const int loops = game.sound.loopsStarted;
+    game.device.setOnline(false);
+    game.wait(5);
+    game.device.setOnline(true);
+    game.wait(3000);
+    EXPECT_EQ(game.sound.loopsStarted, loops); // the music was not begun again
+    EXPECT_EQ(game.level().score, 21);         // nor was the clock, which would have lost a tick
+    EXPECT_FALSE(game.clip("popUp").shown());
 }
 
 } // namespace
