@@ -39,6 +39,7 @@ public:
         return true;
     }
 
+    bool isOpen() const { return number() >= 0; }
     bool sync() const { return ::fsync(number()) == 0; }
 };
 
@@ -53,21 +54,27 @@ std::optional<std::string> readFile(const fs::path& file) {
     return OpenFile(file, O_RDONLY).readAll();
 }
 
-bool replaceFile(const fs::path& file, std::string_view bytes) {
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
+bool replaceFile(const fs::path& file, std::string_view bytes, std::error_code& error) {
+    if (fs::create_directories(file.parent_path(), error); error)
+        return false;
     const fs::path draft = file.string() + ".new";
     const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!out.writeAll(bytes) || !out.sync() || ::rename(draft.c_str(), file.c_str()) != 0) {
-        fs::remove(draft, error);
+    if (!out.isOpen() || !out.writeAll(bytes) || !out.sync() || ::rename(draft.c_str(), file.c_str()) != 0) {
+        error.assign(errno, std::generic_category()); // before the clean-up can change it
+        std::error_code ignored;
+        fs::remove(draft, ignored);
         return false;
     }
     syncFolderOf(file);
     return true;
 }
 
-bool removeFile(const fs::path& file) {
-    std::error_code error;
+bool replaceFile(const fs::path& file, std::string_view bytes) {
+    std::error_code ignored;
+    return replaceFile(file, bytes, ignored);
+}
+
+bool removeFile(const fs::path& file, std::error_code& error) {
     if (fs::remove(file, error))
         syncFolderOf(file);
     return !error;

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace pellivant {
@@ -33,7 +35,8 @@ void setAside(const fs::path& file) {
 
 } // namespace
 
-Store::Store(fs::path file) : file_(std::move(file)), values_(std::make_unique<Json>(Json::object())) {
+Store::Store(fs::path file, Stores* owner)
+    : file_(std::move(file)), owner_(owner), values_(std::make_unique<Json>(Json::object())) {
     std::error_code error;
     if (!fs::exists(file_, error))
         return;
@@ -63,15 +66,46 @@ std::size_t Store::size() const {
     return values_->size();
 }
 
-void Store::flush() {
-    if (!replaceFile(file_, values_->dump(1) + "\n"))
-        logLine(file_.string() + " cannot be written");
+bool Store::flush() {
+    std::error_code error;
+    replaceFile(file_, values_->dump(1) + "\n", error);
+    return written(error, " cannot be written: ");
 }
 
-void Store::clear() {
+bool Store::clear() {
     *values_ = Json::object();
-    if (!removeFile(file_))
-        logLine(file_.string() + " cannot be removed");
+    std::error_code error;
+    if (!fs::exists(file_, error) && !error)
+        return true; // which says nothing of whether the folder can be written
+    removeFile(file_, error);
+    return written(error, " cannot be removed: ");
+}
+
+bool Store::written(const std::error_code& error, const char* failure) const {
+    if (error)
+        logLine(file_.string() + failure + error.message());
+    if (owner_)
+        owner_->note(error);
+    return !error;
+}
+
+void Stores::check() {
+    std::error_code error;
+    if (fs::create_directories(folder_, error); !error && ::access(folder_.c_str(), W_OK) != 0)
+        error.assign(errno, std::generic_category());
+    if (error)
+        logLine(folder_.string() + " cannot be written: " + error.message());
+    note(error);
+}
+
+void Stores::note(const std::error_code& error) {
+    if (!error) {
+        failing_.reset();
+        return;
+    }
+    failing_ = WriteFailure{folder_, error.message()};
+    if (listener_)
+        listener_(*failing_);
 }
 
 } // namespace pellivant

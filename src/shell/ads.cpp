@@ -1,11 +1,15 @@
 #include "shell/ads.h"
 
+#include <utility>
+
 namespace pellivant {
 
 Ads::Ads(Platform& run, const Settings& values, const SlotTable& slots, Services services)
     : ShellState(run, values, slots), banner_(*this, services.ads), video_(*this, services.video),
       links_(*this, services.rating) {
     clip().script(shellFrame::menu, [this] { setUpMenuFrame(); });
+    notice_.setUp();
+    watchStores();
     banner_.BannerAdInit();
     links_.RatePromptInit();
     video_.VideoAdInit();
@@ -24,6 +28,16 @@ void Ads::setUpMenuFrame() {
     clock_.updatePlate();
     banner_.showSmartBanner();
     network_.isConnectionOn();
+}
+
+// The game goes on without its stores, but the player should know, before they put time into it.
+void Ads::watchStores() {
+    platform.stores.onFailure([this](const WriteFailure& failure) {
+        if (!std::exchange(toldOfStores_, true))
+            notice_.tell("Your progress cannot be kept", failure.folder.string(),
+                         "cannot be written: " + failure.reason + ".");
+    });
+    platform.stores.check();
 }
 
 void Ads::ListenerFun() {

@@ -3,6 +3,7 @@
 #include "shell/hosting.h"
 #include "shell/lifecycle.h"
 #include "shell/network_pause.h"
+#include "shell/notice.h"
 #include "shell/pages.h"
 
 namespace pellivant {
@@ -24,7 +25,10 @@ public:
 private:
     void setUpMenuFrame();
     void playNow() { ListenerFun(); }
+    void watchStores();
 
+    Notice notice_{*this};
+    bool toldOfStores_ = false;
     BannerAds banner_;
     VideoAds video_;
     Links links_;

@@ -29,6 +29,7 @@ void Hosting::loadbtn_fun() {
 }
 
 void Hosting::nc_Fun() {
+    homeDialog()["promise"].show(shell_.progressKept() ? 1 : 2);
     homeDialog().setVisible(true);
     clock_.stop();
 }

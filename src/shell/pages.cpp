@@ -19,6 +19,7 @@ void Pages::setUpTitlePage() {
 
 void Pages::setUpSecondPage() {
     links_.allowRatingPrompt(false);
+    shell_.clip()["keptLine"].show(shell_.progressKept() ? 1 : 2);
     shell_.clip()["next_btns"].arm(Event::press, [this] { nxtpage1(); });
     wireLinks();
 }

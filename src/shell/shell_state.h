@@ -65,6 +65,8 @@ public:
         const Clip* dialog = clip_.find("HomeMc");
         return dialog && dialog->visible();
     }
+    /// No write of the stores has failed since the last that succeeded.
+    bool progressKept() const { return !platform.stores.failing(); }
 
     /// Pointer input, for the shell and all that it holds.
     void DisabledFunc() const { clip_.setInput(Input::off); }

@@ -90,9 +90,31 @@ TEST_F(StoreFile, WithoutAWritableFolderItCarriesOnInMemory) {
     Store store(file);
     store.set("score", 7);
     testing::internal::CaptureStderr();
-    store.flush();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be written"), std::string::npos);
+    EXPECT_FALSE(store.flush());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be written: Not a directory"), std::string::npos);
     EXPECT_EQ(store.get("score"), 7);
+}
+
+TEST_F(StoreFile, StoresSayWhyTheyCannotBeWrittenUntilAWriteSucceeds) {
+    replaceFile(folder / "saves", "in the way");
+    Stores stores(folder / "saves");
+    std::vector<std::string> heard;
+    stores.onFailure(
+        [&](const WriteFailure& failure) { heard.push_back(failure.folder.string() + ": " + failure.reason); });
+    testing::internal::CaptureStderr();
+    stores.check();
+    Store& store = stores.open("level");
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(store.clear()) << "there was nothing to remove";
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(heard, std::vector<std::string>(2, (folder / "saves").string() + ": Not a directory"));
+    ASSERT_TRUE(stores.failing()) << "a clear with nothing to remove proves nothing";
+
+    std::filesystem::remove(folder / "saves");
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(stores.failing());
+    stores.check();
+    EXPECT_EQ(heard.size(), 2U);
 }
 
 } // namespace

@@ -33,7 +33,8 @@ const ClipData& bakedFakeLevel() {
 
 } // namespace
 
-Hosted::Hosted() : platform(testAssets(), sound, device, data.path()) {
+Hosted::Hosted(const std::filesystem::path& dataFolder)
+    : platform(testAssets(), sound, device, dataFolder.empty() ? data.path() : dataFolder) {
     platform.lasting<FakeLevel::Memory>().art = &bakedFakeLevel();
 }
 

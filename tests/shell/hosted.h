@@ -9,7 +9,8 @@ namespace pellivant {
 /// The shell with its real art, on fake services and with a fake level in every slot.
 class Hosted {
 public:
-    Hosted();
+    /// Keeps its stores in a folder of its own, or in this one.
+    explicit Hosted(const std::filesystem::path& dataFolder = {});
 
     /// Each of these goes on from wherever the one before it has got to.
     void launch();

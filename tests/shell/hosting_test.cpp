@@ -1,5 +1,7 @@
 #include "hosted.h"
 
+#include "platform/files.h"
+
 namespace pellivant {
 namespace {
 
@@ -144,6 +146,53 @@ TEST_F(HostingTest, TheButtonsOpenTheirPages) {
         tap(button);
     EXPECT_EQ(device.openedLinks, (std::vector{settings.developerPage, settings.privacyPage, settings.developerPage}));
     EXPECT_EQ(rating.pagesOpened, 2);
+}
+
+TEST(Keeping, AFolderThatCannotBeWrittenIsToldOfOnceAndNothingClaimsThatProgressIsKept) {
+    const ScratchFolder scratch;
+    const std::filesystem::path folder = scratch.path() / "pellivant";
+    replaceFile(folder, "a file where the folder should be, which stops even root");
+    Hosted game(folder);
+    game.launch();
+    EXPECT_TRUE(game.clip("notice").shown());
+    EXPECT_EQ(game.clip("notice.heading").text(), "Your progress cannot be kept");
+    EXPECT_EQ(game.clip("notice.what").text(), folder.string());
+    EXPECT_EQ(game.clip("notice.why").text(), "cannot be written: Not a directory.");
+    game.tap("play_btn");
+    EXPECT_EQ(game.clip("keptLine").frame(), 2);
+    game.tap("next_btns");
+    game.wait(12'000);
+    EXPECT_FALSE(game.clip("notice").shown());
+
+    game.startPlay();
+    EXPECT_FALSE(game.platform.stores.open("pellivant8").flush());
+    EXPECT_FALSE(game.clip("notice").shown()) << "once is enough";
+    game.tap("hm_btn");
+    EXPECT_EQ(game.clip("HomeMc.promise").frame(), 2);
+}
+
+// As when the disk fills up during play, and is cleared again.
+TEST_F(HostingTest, AWriteThatFailsLaterIsToldOfAndTheHomeDialogSaysSoUntilOneSucceeds) {
+    startPlay();
+    tap("hm_btn");
+    EXPECT_EQ(clip("HomeMc.promise").frame(), 1);
+    tap("hmeno_Btn");
+    EXPECT_FALSE(clip("notice").shown());
+
+    std::filesystem::remove_all(data.path());
+    replaceFile(data.path(), "in the way");
+    Store& store = platform.stores.open("pellivant8");
+    store.set("score", 7);
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(clip("notice").shown());
+    tap("hm_btn");
+    EXPECT_EQ(clip("HomeMc.promise").frame(), 2);
+    tap("hmeno_Btn");
+
+    std::filesystem::remove(data.path());
+    EXPECT_TRUE(store.flush());
+    tap("hm_btn");
+    EXPECT_EQ(clip("HomeMc.promise").frame(), 1);
 }
 
 TEST(Settings, AddressesAreEncoded) {
