@@ -53,8 +53,9 @@ public:
     virtual std::string architecture() const = 0;
     virtual std::vector<NetworkInterface> networkInterfaces() const = 0;
     virtual void keepAwake() = 0;
-    /// Opens the address in a new window.
-    virtual void openLink(const std::string& address) = 0;
+    /// Opens the address in a new window. If that cannot be done, `failed` runs, at once or later, between the stage's
+    /// events as every handler does.
+    virtual void openLink(const std::string& address, Action failed) = 0;
     virtual void exit() = 0;
 };
 

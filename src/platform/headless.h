@@ -24,13 +24,20 @@ public:
     std::string processor = "ARM";
     std::vector<NetworkInterface> interfaces{{"wifi", true}};
     std::vector<std::string> openedLinks;
+    bool linksFail = false; ///< at once, as on a machine with nothing to show them
+    Action failLastLink;    ///< for a failure that comes later
     bool keptAwake = false;
     bool exited = false;
 
     std::string architecture() const override { return processor; }
     std::vector<NetworkInterface> networkInterfaces() const override { return interfaces; }
     void keepAwake() override { keptAwake = true; }
-    void openLink(const std::string& address) override { openedLinks.push_back(address); }
+    void openLink(const std::string& address, Action failed) override {
+        openedLinks.push_back(address);
+        failLastLink = failed ? std::move(failed) : [] {};
+        if (linksFail)
+            failLastLink();
+    }
     void exit() override { exited = true; }
 
     void setOnline(bool online) {

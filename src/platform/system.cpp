@@ -47,17 +47,26 @@ std::vector<NetworkInterface> listNetworkInterfaces() {
     return interfaces;
 }
 
-void openWithDesktop(const std::string& address) {
+void openWithDesktop(const std::string& address, Action failed) {
     std::string opener = "xdg-open";
     std::string argument = address;
     const std::array<char*, 3> arguments{opener.data(), argument.data(), nullptr};
     pid_t child = 0;
     if (const int error = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ)) {
         logLine("cannot open " + address + ": " + opener + ": " + std::strerror(error));
+        failed();
         return;
     }
-    // The opener may stay for as long as the browser does.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    // The opener may stay for as long as the browser does. It ends with 0 only if it found something to show the page.
+    std::thread([child, address, failed = std::move(failed)] {
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            return;
+        logLine("cannot open " + address + ": the desktop's opener failed");
+        failed();
+    }).detach();
 }
 
 SystemWatch::SystemWatch(Action askedToEnd, Action linksTouched)

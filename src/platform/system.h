@@ -11,8 +11,9 @@ namespace pellivant {
 /// All but loopback, by name. One is active if it is up and has a link.
 std::vector<NetworkInterface> listNetworkInterfaces();
 
-/// Hands the address to the desktop's opener as a single argument, and does not wait for it.
-void openWithDesktop(const std::string& address);
+/// Hands the address to the desktop's opener as a single argument, and does not wait for it. If the opener cannot be
+/// started, or ends with a failure, `failed` runs: on this thread or on another, at once or later.
+void openWithDesktop(const std::string& address, Action failed);
 
 /// Listens for as long as it lives, on a thread of its own, from which it calls the actions. There can be only one.
 class SystemWatch {

@@ -20,7 +20,7 @@ public:
     void create(const RatingPrompt& prompt) override { prompt_ = prompt; }
     void reportLaunch() override;
     void allowPrompt(bool allowed) override;
-    void openRatingPage() override { device_.openLink(ratingPage_); }
+    void openRatingPage() override { device_.openLink(ratingPage_, {}); }
 
 private:
     void promptIfDue();

@@ -35,7 +35,7 @@ private:
     Pages pages_{*this, banner_, links_};
     PlayClock clock_{*this, *this};
     SoundPanel soundPanel_{*this, clock_, links_};
-    HintDialog hintDialog_{*this, clock_, video_, links_};
+    HintDialog hintDialog_{*this, clock_, video_, links_, notice_};
     Loader loader_{*this, *this, banner_};
     Hosting hosting_{*this, loader_, clock_, soundPanel_, hintDialog_};
     NetworkPause network_{*this, clock_, banner_};

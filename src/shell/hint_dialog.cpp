@@ -9,9 +9,11 @@ void HintDialog::setUp() {
     dialog()["vid_Btn"].arm(Event::click, [this] { videocall_Fun(); });
     dialog()["vidNo_Btn"].arm(Event::click, [this] { videoNo_Fun(); });
     video_.closed.listen([this] { onVideoClosed(); });
+    shell_.platform.device.activated.listen([this] { awaitingReturn_ = false; });
 }
 
 void HintDialog::walk_fun() {
+    awaitingReturn_ = false;
     dialog().setVisible(true);
     shell_.myVar.Hint_clicked = true;
     clock_.stop();
@@ -19,6 +21,7 @@ void HintDialog::walk_fun() {
 }
 
 void HintDialog::endVisit() {
+    awaitingReturn_ = false;
     close();
     shell_.myVar.screenDismiss = false;
 }
@@ -38,17 +41,14 @@ void HintDialog::playVideo() {
     if (std::exchange(shell_.myVar.yes_Clicked, false)) {
         if (shell_.myVar.screenDismiss || !video_.ready()) {
             close();
-            links_.openWalkthrough();
+            openWalkthrough();
         } else if (!shell_.gameInterPause) {
             video_.show();
         }
     }
     if (shell_.myVar.no_Clicked) {
         close();
-        if (shell_.online())
-            clock_.start();
-        if (!shell_.currentSWF->bg_mut)
-            shell_.currentSWF->BgonFun();
+        resumePlay();
     }
 }
 
@@ -57,7 +57,29 @@ void HintDialog::onVideoClosed() {
         return;
     shell_.myVar.screenDismiss = true;
     close();
-    links_.openWalkthrough();
+    openWalkthrough();
+}
+
+void HintDialog::openWalkthrough() {
+    awaitingReturn_ = true;
+    links_.openWalkthrough([this] { onWalkthroughFailed(); });
+}
+
+// With nothing to show the page the player would never leave, and play would wait for them in vain.
+void HintDialog::onWalkthroughFailed() {
+    if (!std::exchange(awaitingReturn_, false) || !shell_.currentSWF)
+        return; // they have been to it and come back, or left the level
+    notice_.tell("The walkthrough did not open", "Nothing on this computer would show the page.", "The game goes on.");
+    if (!shell_.currentSWF->timedeactive && !shell_.gameInterPause) // or those pauses give play back themselves
+        resumePlay();
+}
+
+void HintDialog::resumePlay() {
+    LevelContract& level = *shell_.currentSWF;
+    if (shell_.online() && !level.gametimePause && !shell_.homeDialogOpen())
+        clock_.start();
+    if (!level.bg_mut)
+        level.BgonFun();
 }
 
 void HintDialog::close() {

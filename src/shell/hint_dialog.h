@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/links.h"
+#include "shell/notice.h"
 #include "shell/play_clock.h"
 #include "shell/video_ads.h"
 
@@ -9,8 +10,8 @@ namespace pellivant {
 /// Offers the level's walkthrough: after a video the first time in a visit, if one is ready, and otherwise at once.
 class HintDialog {
 public:
-    HintDialog(ShellState& shell, PlayClock& clock, VideoAds& video, Links& links)
-        : shell_(shell), clock_(clock), video_(video), links_(links) {}
+    HintDialog(ShellState& shell, PlayClock& clock, VideoAds& video, Links& links, Notice& notice)
+        : shell_(shell), clock_(clock), video_(video), links_(links), notice_(notice) {}
 
     void setUp();
     /// Opens it.
@@ -25,11 +26,17 @@ private:
     void playVideo();
     void onVideoClosed();
     void close();
+    void openWalkthrough();
+    void onWalkthroughFailed();
+    void resumePlay();
 
     ShellState& shell_;
     PlayClock& clock_;
     VideoAds& video_;
     Links& links_;
+    Notice& notice_;
+    /// The walkthrough has been asked for, and play stands until the player comes back from it.
+    bool awaitingReturn_ = false;
 };
 
 } // namespace pellivant

@@ -22,11 +22,13 @@ public:
     void morebtn_fun1() { morebtn_fun(); }
 
     void PrivacyFun() { open(shell_.settings.privacyPage); }
-    void openWalkthrough() { open(shell_.settings.my_VIDEO_ID.at(shell_.ntmc())); }
+    void openWalkthrough(Action failed) { open(shell_.settings.my_VIDEO_ID.at(shell_.ntmc()), std::move(failed)); }
 
 private:
     void onInvoke() { rating_.reportLaunch(); }
-    void open(const std::string& address) { shell_.platform.device.openLink(address); }
+    void open(const std::string& address, Action failed = {}) {
+        shell_.platform.device.openLink(address, std::move(failed));
+    }
 
     ShellState& shell_;
     RatingService& rating_;

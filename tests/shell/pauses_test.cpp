@@ -25,6 +25,11 @@ constexpr Order orders[] = {
     {"mute_btn bg_snd cls walk_btn vidNo_Btn", true, false},
     {"walk_btn vid_Btn videoEnds", false, false},
     {"walk_btn vid_Btn videoEnds away back", true, true, 1},
+    // With nothing to show the walkthrough, play goes on as before the hint.
+    {"noBrowser walk_btn vid_Btn videoEnds", true, true},
+    {"noBrowser mute_btn bg_snd cls walk_btn vid_Btn videoEnds", true, false},
+    {"walk_btn vid_Btn videoEnds away late back", true, true, 1},
+    {"walk_btn vid_Btn videoEnds away back late", true, true, 1},
     {"key", true, true, 1},
 
     {"away", false, false, 1},
@@ -72,6 +77,10 @@ void take(Hosted& game, const std::string& step) {
         game.wait(10);
     else if (step == "videoEnds")
         game.video.send({VideoAdEvent::Type::close});
+    else if (step == "noBrowser")
+        game.device.linksFail = true;
+    else if (step == "late") // the opener gives up only after a while
+        game.device.failLastLink();
     else
         game.tap(step);
 }
@@ -143,6 +152,30 @@ TEST(Pauses, ANetworkFlickerTooShortForThePopUpStopsAndRestartsNothing) {
     EXPECT_EQ(game.sound.loopsStarted, loops); // the music was not begun again
     EXPECT_EQ(game.level().score, 21);         // nor was the clock, which would have lost a tick
     EXPECT_FALSE(game.clip("popUp").shown());
+}
+
+TEST(Pauses, AWalkthroughThatCannotBeShownIsToldOfAndOnlyOnce) {
+    Hosted game;
+    game.device.linksFail = true;
+    game.video.fills = false;
+    game.startPlay();
+    EXPECT_FALSE(game.clip("notice").shown());
+    for (const char* step : {"walk_btn", "vid_Btn"})
+        take(game, step);
+    EXPECT_TRUE(game.clip("notice").shown());
+    EXPECT_EQ(game.clip("notice.heading").text(), "The walkthrough did not open");
+    EXPECT_EQ(game.platform.stage.pick({300, 50}), nullptr) << "it takes no taps";
+    game.wait(12'000);
+    EXPECT_FALSE(game.clip("notice").shown());
+
+    // Once the player has been to the page and back, a late word from the opener changes nothing.
+    game.device.linksFail = false;
+    for (const char* step : {"walk_btn", "vid_Btn", "away", "back"})
+        take(game, step);
+    const int loops = game.sound.loopsStarted;
+    take(game, "late");
+    EXPECT_EQ(game.sound.loopsStarted, loops);
+    EXPECT_FALSE(game.clip("notice").shown());
 }
 
 } // namespace

@@ -173,6 +173,20 @@ TEST_F(RealWindow, AWindowOfAnotherShapeKeepsTheStageInShapeAndTakesPressesOnlyO
     awaitSamePicture(musicSwitch + Point{0, 650});
 }
 
+TEST_F(RealWindow, SaysSoWhenTheWalkthroughCannotBeShownAndPlaysOn) {
+    const ScratchFolder programs;
+    replaceFile(programs.path() / "xdg-open", "#!/bin/sh\nexit 3\n");
+    fs::permissions(programs.path() / "xdg-open", fs::perms::owner_all);
+    launch("PATH='" + programs.path().string() + ":/usr/bin:/bin'");
+    handset().device().linksFail = true;
+    play("open 7\n new\n tap walk_btn\n tap vid_Btn\n expect shown notice");
+    awaitSamePicture(clip("notice").bounds().centre());
+    play("expect not shown watch_vid");
+    program->signal(SIGTERM);
+    EXPECT_EQ(program->wait(), 0);
+    EXPECT_NE(program->output().find("cannot open"), std::string::npos) << program->output();
+}
+
 TEST_F(RealWindow, TheAcceleratedCanvasPaintsTheSame) {
     // The drivers keep memory to the end.
     launch("SDL_RENDER_DRIVER=opengl ASAN_OPTIONS=detect_leaks=0");

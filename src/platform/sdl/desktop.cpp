@@ -41,8 +41,11 @@ void Desktop::keepAwake() {
     SDL_DisableScreenSaver();
 }
 
-void Desktop::openLink(const std::string& address) {
-    openWithDesktop(address);
+void Desktop::openLink(const std::string& address, Action failed) {
+    openWithDesktop(address, [failed = std::move(failed)] {
+        if (failed)
+            MainLoop::post(failed);
+    });
 }
 
 void Desktop::exit() {

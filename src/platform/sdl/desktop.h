@@ -24,7 +24,7 @@ public:
     std::string architecture() const override;
     std::vector<NetworkInterface> networkInterfaces() const override;
     void keepAwake() override;
-    void openLink(const std::string& address) override;
+    void openLink(const std::string& address, Action failed) override;
     void exit() override;
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/log.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace pellivant {
@@ -30,6 +31,18 @@ void MainLoop::post(Uint32 type) {
     SDL_PushEvent(&event);
 }
 
+void MainLoop::post(Action action) {
+    auto owned = std::make_unique<Action>(std::move(action));
+    SDL_Event event{.user = {.type = posted, .data1 = owned.get()}};
+    if (SDL_PushEvent(&event) == 1)
+        owned.release(); // NOLINT(bugprone-unused-return-value): the event owns it now
+}
+
+void MainLoop::dropPosted() {
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, posted, posted) == 1;)
+        delete static_cast<Action*>(event.user.data1); // NOLINT(cppcoreguidelines-owning-memory)
+}
+
 MainLoop::MainLoop(Window& window, Stage& stage, Device& device)
     : window_(window), stage_(stage), device_(device), pacer_(stage, realTime()),
       interfaces_(device.networkInterfaces()) {}
@@ -38,6 +51,7 @@ void MainLoop::run() {
     const auto leave = [this] {
         active_.reset(); // even if it is inactive already: timers have run since
         carryOnThrough([this] { setActive(false); });
+        dropPosted();
     };
     try {
         for (pass(); !quitting_; pass())
@@ -104,6 +118,11 @@ void MainLoop::handle(const SDL_Event& event) {
         window_.painter().forgetTextures();
         stale_ = true;
         break;
+    case posted: {
+        const std::unique_ptr<Action> action(static_cast<Action*>(event.user.data1));
+        (*action)();
+        break;
+    }
     case linksTouched:
         if (const auto before = std::exchange(interfaces_, device_.networkInterfaces()); before != interfaces_)
             device_.networkChanged.send();

@@ -13,6 +13,9 @@ public:
     static constexpr Uint32 linksTouched = SDL_USEREVENT;
     /// Wakes the loop with an event of this type. May be called on any thread.
     static void post(Uint32 type);
+    /// Has the loop run the action between its events. May be called on any thread; after the loop has ended, the
+    /// action never runs.
+    static void post(Action action);
 
     MainLoop(Window& window, Stage& stage, Device& device);
 
@@ -20,6 +23,9 @@ public:
     void run();
 
 private:
+    static constexpr Uint32 posted = SDL_USEREVENT + 1;
+
+    static void dropPosted();
     void pass();
     void sleep() const;
     void handle(const SDL_Event& event);
