@@ -12,10 +12,15 @@ void BulbLight::operator()(Prop& prop) const {
         Offer{"bulb1", item}(prop);
         return;
     }
+    // It lights up in its socket. Only its last frame, where it has come loose and cooled, is found on later visits.
     prop.at(prop.rest(), [&clip, lit = lit] {
         clip["hot"].setVisible(true);
-        clip["bulb1"].script(finalFrame, [lit] { lit.set(); });
-        clip["bulb1"].play(2);
+        Clip& bulb = clip["bulb1"];
+        bulb.script(penultimateFrame, [&bulb, lit] {
+            bulb.stop();
+            lit.set();
+        });
+        bulb.play(2);
     });
 }
 
