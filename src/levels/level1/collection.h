@@ -15,6 +15,7 @@ struct Collection {
     std::string onPage; ///< the prefix of the places on the page
     Look look = Look::appears;
     std::string onIcon; ///< and on the icon of the whole set
+    std::string note;   ///< on the page, which asks for the set until it is complete
 
     Condition begun() const;
     Condition complete() const;

@@ -59,12 +59,12 @@ Opening unlocked(const Frame& from, const Frame& to) {
 
 Kesset1::Kesset1(const Setting& setting)
     : LevelWith(setting, "pellivantdd", Flags::resetOnTitlePage, cottageStyle),
-      coins_{coin1, {v.coin1_hit, v.coin2_hit, v.coin3_hit, v.coin4_hit}, "c", Collection::Look::showsFrame2, "coin"},
-      jars_{firstJar,
-            {v.jar1_hit, v.jar2_hit, v.jar3_hit, v.jar4_hit, v.jar5_hit},
-            "jar",
-            Collection::Look::appears,
-            "jar"} {
+      coins_{coin1,  {v.coin1_hit, v.coin2_hit, v.coin3_hit, v.coin4_hit},
+             "c",    Collection::Look::showsFrame2,
+             "coin", "coinNote"},
+      jars_{firstJar, {v.jar1_hit, v.jar2_hit, v.jar3_hit, v.jar4_hit, v.jar5_hit},
+            "jar",    Collection::Look::appears,
+            "jar",    "jarNote"} {
     describeItems();
     describeRooms();
     describePickUps();
@@ -289,9 +289,20 @@ void Kesset1::describeContainers() {
     // The wireless. Its button works from the room too.
     const Keyhole valveSocket{.item = valve, .used = v.remote_hit, .opening = {.to = "a3"}, .zone = ""};
     prop("f12", "door", {valveSocket, Switch{"ccc", "ccc.d", v.remoteclick, 200}});
+    // Its note, about the cabinet below it, is for the close-up.
+    const auto noteHidden = [](Prop& prop) {
+        prop.always([&prop] {
+            if (Clip* note = prop.clip.find("note"))
+                note->setVisible(false);
+        });
+    };
     copy("main", "copy_f12",
-         {valveSocket, alsoInRoom(Switch{"ccc", "ccc.d", v.remoteclick, 200, unlocked("a4", "a5")})});
-    // The dress
+         {valveSocket, alsoInRoom(Switch{"ccc", "ccc.d", v.remoteclick, 200, unlocked("a4", "a5")}), noteHidden});
+    // The dress, before the window and the jug
+    whenShown("f25", [this] {
+        clip()["f5"].setVisible(!v.flower5);
+        clip()["jj"].setVisible(!v.juck_taken);
+    });
     closeUp("f25", {Lid{v.dressclick, unlocked(2, "a3"), "dress"}, Lid{v.dressclick1, {}, "dress1"},
                     Offer{"lighter", lighter}});
     // The pink night table

@@ -50,7 +50,18 @@ TEST_F(Level1, TheBirdDrinksOnlyLemonadeAndAnUnclosedPageStillYieldsItsContainer
     run("tap md2; drag md11 cup.hit; expect holds 11; drag md2 cup.hit; drag md12 cup.hit; expect holds 12");
     resume();
     run("settle; expect holds 27; expect frame md27 2; tap md27; drag md11 cup.hit; drag md12 cup.hit; tap panel.btn");
-    run("tap a1; expect value onedone false; tap a1; expect value onedone true; expect not holds 27");
+    // The lemonade is in the strip, not on the saucer, until the bird bends to drink it.
+    run("expect not shown served; tap a1; expect shown served; expect value onedone false");
+    run("tap a1; expect value onedone true; expect not holds 27");
+}
+
+TEST_F(Level1, WhatIsTakenOrPutAwayLeavesTheOtherScreensAndTheirNotes) {
+    playUntilStep(1, "Roll up the apron");
+    run("tap mv22; expect not shown jj; expect not shown f5; tap Down_btn");
+    playUntilStep(1, "Tap a coin and drag");
+    run("expect not shown copy_f12.note; tap md21; expect shown panel.coinNote");
+    run("drag md21 panel.box; drag md22 panel.box; drag md23 panel.box; expect shown panel.coinNote");
+    run("drag md24 panel.box; expect not shown panel.coinNote");
 }
 
 TEST_F(Level1, ASaveJustAfterTheLastFlowerStillOpensTheBox) {
