@@ -7,6 +7,9 @@
 #include "level2/tile_rails.h"
 #include "level2/viewers.h"
 
+#include <string>
+#include <string_view>
+
 namespace pellivant::level2 {
 namespace {
 
@@ -53,6 +56,19 @@ void flashKey(Clip& key) {
     Clip& flash = key["cc"];
     flash.show(2);
     flash.after(150, [&flash] { flash.show(1); });
+}
+
+/// A key of the typewriter, `c1` to `c10`, prints its figure on the paper, as far as the paper goes.
+void typeKey(Clip& key) {
+    static constexpr std::string_view figures = "1489702635";
+    static constexpr std::size_t paperWidth = 8;
+    flashKey(key);
+    Clip& paper = (*key.parent())["typed"];
+    const std::string& typed = paper.text();
+    const std::size_t printed = (typed.size() + 2) / 3;
+    const std::size_t figure = std::stoul(key.name().substr(1)) - 1;
+    if (printed < paperWidth && figure < figures.size())
+        paper.setText(typed + (typed.empty() ? "" : "  ") + figures[figure]);
 }
 
 /// The slots of the weather machine hold input off while they light up.
@@ -176,6 +192,7 @@ void Kesset2::describeContainers() {
     closeUp("f5", box("star2", v.star2open, star, v.star2Num));
     prop("main", "starBox", box("star3", v.star3open, star, v.star3Num));
     prop("f1", "starBox", box("star4", v.star4open, star, v.star4Num));
+    copy("f6", "nicheCopy", box("star4", v.star4open, star, v.star4Num));
     closeUp("f15", box("symbol1", v.symbol1open, symbol1));
     closeUp("f17", box("symbol3", v.symbol3open, symbol3));
     closeUp("f18", box("symbol4", v.symbol4open, symbol4));
@@ -185,6 +202,8 @@ void Kesset2::describeContainers() {
     closeUp("f23", {Lid{.opened = v.open1, .child = "open1"}, Offer{"scroll1", scroll1}});
 
     prop("f12", "paper1", {Offer{.item = paper1}});
+    // The cushion stands before the clipboard.
+    whenShown("f5", [this] { clip()["paper1"].setVisible(!v.paper1Num); });
     prop("f13", "pencil1", {Offer{.item = pencil1}});
     prop("f16", "symbol2", {Offer{.item = symbol2}});
 }
@@ -264,7 +283,7 @@ void Kesset2::describeLocks() {
                       .code = {4, 6, 3, 8, 5, 2},
                       .gate = v.SymbolClue,
                       .prefix = "c",
-                      .respond = flashKey,
+                      .respond = typeKey,
                       .then = leadToTheBox}});
     const auto opensAfterThePad = [this](Prop& prop) {
         const Latch latch = prop.latch(v.SymbolNum, {});

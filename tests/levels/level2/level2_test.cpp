@@ -81,7 +81,9 @@ TEST_F(Level2, ThePadTakesOnlyItsFirstSixTapsAndItsClueStaysUntilTheGlassBoxOpen
     playUntilStep(2, "Type 9");
     play("tap Right_btn x2\ntap mv17");
     tapEach("c", {1, 4, 6, 3, 8, 5, 2});
-    play("expect value SymbolDone false\ntap Down_btn\ntap mv17\npace manual");
+    // What is typed shows on the paper, and a fresh showing brings a fresh sheet.
+    play("expect text typed 1 9 0 8 6 7 4\nexpect value SymbolDone false\ntap Down_btn\ntap mv17\nexpect text typed");
+    play("pace manual");
     tapEach("c", {4, 6, 3, 8, 5, 2});
     play("expect value SymbolDone true");
     resume();
