@@ -131,6 +131,10 @@ void Kesset3::describeRooms() {
                        {"m30", "f10", v.symbol_taken2, {"pp"}},
                        {"m31", "f28", v.all_flower_seen}}});
 
+    // Two close-ups look past the shelves where the brooch and the moon lie.
+    whenShown("f33", [this] { clip()["mp"].setVisible(!v.flower_sym_taken1); });
+    whenShown("f34", [this] { clip()["pp"].setVisible(!v.symbol_taken2); });
+
     // The slide viewers
     whenShown("f28", [this] { v.flower_seen1.set(true); });
     whenShown("f29", [this] { v.flower_seen2.set(true); });
@@ -194,8 +198,21 @@ void Kesset3::describeContainers() {
     closeUp("f17", {Lid{v.tipa_click}, Offer{"pt2", flowerSymbol4}});
     closeUp("f25", {Lid{v.lamp_click}, alsoInRoom(Reveals{v.design_flowers_seen}), Offer{"pt2", brush}});
 
+    // The light meter's needle rises by a step for each sign set in it.
+    const auto needleRises = [this](Prop& meter) {
+        const auto point = [this, &clip = meter.clip] {
+            if (Clip* needle = clip.find("needle")) {
+                const int signs = v.symbol_hitted1 + v.symbol_hitted2 + v.symbol_hitted3 + v.symbol_hitted4;
+                needle->setRotation(-64.0 + 32.0 * signs);
+            }
+        };
+        meter.always(point);
+        for (const char* socket : {"s1", "s2", "s3", "s4"})
+            meter.cast(socket, {[point](Prop& sign) { sign.always(point); }});
+    };
     closeUp("f11", "sbx",
-            {Sockets{.sockets = {{"s1", v.symbol_hitted1, symbol1},
+            {needleRises,
+             Sockets{.sockets = {{"s1", v.symbol_hitted1, symbol1},
                                  {"s2", v.symbol_hitted2, symbol2},
                                  {"s3", v.symbol_hitted3, symbol3},
                                  {"s4", v.symbol_hitted4, symbol4}},

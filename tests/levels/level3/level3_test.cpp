@@ -49,6 +49,15 @@ TEST_F(Level3, NoDialBoxOpensWhileAClueIsUnseen) {
     }
 }
 
+TEST_F(Level3, TheShelvesBehindTheSafeAndTheDoorKeepTheirItemsOnlyUntilTaken) {
+    beginIn(33, {});
+    play("expect shown mp");
+    beginIn(33, {"flower_sym_taken1"});
+    play("expect not shown mp");
+    beginIn(34, {"symbol_taken2"});
+    play("expect not shown pp");
+}
+
 TEST_F(Level3, LeavingASolvedBoxBeforeItOpensLeavesInputOn) {
     beginIn(26, {"design_flowers_seen"});
     play(R"(tap d1
