@@ -66,6 +66,17 @@ Layer readLayer(const json& entry, const std::vector<Picture>& pictures, const s
     return layer;
 }
 
+Reach readReach(const json& entry, const std::string& declaredIn) {
+    Reach reach{.declaredIn = declaredIn};
+    if (entry.contains("reach")) {
+        for (const json& name : entry["reach"].at("names"))
+            reach.names.insert(name.get<std::string>());
+        for (const json& label : entry["reach"].at("labels"))
+            reach.labels.insert(label.get<std::string>());
+    }
+    return reach;
+}
+
 ClipData readClip(const json& entry, const std::vector<Picture>& pictures, const std::vector<ClipData>& earlier) {
     ClipData clip;
     clip.frames = entry.at("frames");
@@ -92,7 +103,7 @@ const ClipData& Assets::timeline(const std::string& name) {
     return found->second.clips.back();
 }
 
-Assets::Baked Assets::read(const fs::path& folder) {
+Assets::Baked Assets::read(const fs::path& folder) const {
     const fs::path file = folder / "timeline.json";
     const auto text = readFile(file);
     if (!text)
@@ -103,8 +114,12 @@ Assets::Baked Assets::read(const fs::path& folder) {
         for (const json& entry : description.at("pictures"))
             baked.pictures.push_back(readPicture(entry, folder));
         baked.clips.reserve(description.at("clips").size()); // layers point at the clips before them
-        for (const json& entry : description.at("clips"))
+        const std::string declaredIn = description.value("declaredIn", "the art of " + folder.filename().string());
+        for (const json& entry : description.at("clips")) {
             baked.clips.push_back(readClip(entry, baked.pictures, baked.clips));
+            if (names_ == Names::checked)
+                baked.clips.back().reach = readReach(entry, declaredIn);
+        }
         if (baked.clips.empty())
             throw ArtError("no clips");
         return baked;

@@ -12,7 +12,11 @@ namespace pellivant {
 /// The folder of everything that the build makes for the game to read: baked art, fonts, sounds and pages.
 class Assets {
 public:
-    explicit Assets(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    /// Whether a clip's code may look for names and labels that its art does not declare. The tests hold it to them.
+    enum class Names { trusted, checked };
+
+    explicit Assets(std::filesystem::path folder, Names names = Names::trusted)
+        : folder_(std::move(folder)), names_(names) {}
 
     const std::filesystem::path& folder() const { return folder_; }
     /// The timeline baked from art/`name`. It is read once, and stays valid as long as this object.
@@ -24,9 +28,10 @@ private:
         std::vector<ClipData> clips;
     };
 
-    static Baked read(const std::filesystem::path& folder);
+    Baked read(const std::filesystem::path& folder) const;
 
     std::filesystem::path folder_;
+    Names names_;
     std::map<std::string, Baked> timelines_;
 };
 

@@ -34,10 +34,19 @@ std::vector<Clip*> Clip::children() const {
 
 Clip* Clip::find(std::string_view path) const {
     const auto dot = path.find('.');
-    for (const Entry& entry : entries_)
-        if (entry.clip && entry.clip->name_ == path.substr(0, dot))
-            return dot == std::string_view::npos ? entry.clip.get() : entry.clip->find(path.substr(dot + 1));
-    return nullptr;
+    const std::string_view name = path.substr(0, dot);
+    const auto entry = std::ranges::find_if(entries_, [&](const Entry& e) { return e.clip && e.clip->name_ == name; });
+    if (entry == entries_.end() || entry->layer) // what the code added itself needs no declaration
+        mayReach(name);
+    if (entry == entries_.end())
+        return nullptr;
+    return dot == std::string_view::npos ? entry->clip.get() : entry->clip->find(path.substr(dot + 1));
+}
+
+void Clip::mayReach(std::string_view name) const {
+    if (data_.reach && !data_.reach->names.contains(name))
+        throw ArtError(data_.reach->declaredIn + " does not declare '" + std::string(name) + "' in '" + path() +
+                       "', which the code looks for");
 }
 
 Clip& Clip::operator[](std::string_view path) const {
@@ -104,6 +113,9 @@ std::string Clip::label() const {
 int Clip::numberOf(const Frame& frame) const {
     if (frame.label.empty())
         return std::clamp(frame.number < 0 ? length() + 1 + frame.number : frame.number, 1, length());
+    if (data_.reach && !data_.reach->labels.contains(frame.label))
+        throw ArtError(data_.reach->declaredIn + " does not declare the label '" + frame.label + "' of '" + path() +
+                       "', which the code goes to");
     const auto found = data_.labels.find(frame.label);
     if (found == data_.labels.end())
         throw ArtError("'" + path() + "' has no label '" + frame.label + "'");
@@ -155,6 +167,7 @@ void Clip::stopAt(const Frame& frame) {
 }
 
 void Clip::cast(std::string childName, Role role) {
+    mayReach(childName);
     roles_.emplace_back(std::move(childName), std::move(role));
 }
 

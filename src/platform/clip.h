@@ -240,6 +240,8 @@ private:
         Action action;
     };
 
+    /// Throws unless the art declares a child of this name, where the assets check that.
+    void mayReach(std::string_view name) const;
     void goTo(int frame);
     void placeLayers();
     std::shared_ptr<Clip> makeChild(const Layer& layer);

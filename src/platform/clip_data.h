@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -74,6 +75,14 @@ struct Layer {
     Pose motionAt(int frame) const { return motion.empty() ? Pose{} : motion[frame - first]; }
 };
 
+/// What the code may reach in one clip, as its art declares: the names of children that it looks for, and the labels
+/// that it goes to.
+struct Reach {
+    std::set<std::string, std::less<>> names;
+    std::set<std::string, std::less<>> labels;
+    std::string declaredIn; ///< the file that declares them
+};
+
 struct ClipData {
     enum class Plays { whenTold, once, loop };
 
@@ -84,6 +93,8 @@ struct ClipData {
     std::vector<Layer> layers; ///< back to front
     std::optional<TextStyle> field;
     std::string text;
+    /// Only where the assets hold the code to its declaration; a lookup beyond it is then an `ArtError`.
+    std::optional<Reach> reach;
 };
 
 } // namespace pellivant

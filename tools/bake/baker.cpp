@@ -1,6 +1,7 @@
 #include "bake/baker.h"
 
 #include "bake/compiler.h"
+#include "bake/declaration.h"
 #include "bake/notation.h"
 
 #include <atomic>
@@ -44,14 +45,24 @@ void install(const std::vector<json>& pictures, const fs::path& cache, const fs:
 
 } // namespace
 
-void bakeFolder(const fs::path& source, const fs::path& output, const fs::path& cache) {
+Compiled compileFolder(const fs::path& source) {
     Sources sources(source.parent_path());
-    const Compiled compiled = compile(Expander(sources).expand(sources.lookUp(source / "timeline.svg")), sources);
+    Compiled compiled = compile(Expander(sources).expand(sources.lookUp(source / "timeline.svg")), sources);
+    if (const fs::path declaration = source / "names.txt"; fs::exists(declaration))
+        checkDeclaration(readDeclaration(declaration), declaration.string(), compiled);
+    return compiled;
+}
+
+void bakeFolder(const fs::path& source, const fs::path& output, const fs::path& cache) {
+    const Compiled compiled = compileFolder(source);
     fs::create_directories(cache);
     fs::create_directories(output);
     const std::vector<json> pictures = bakePictures(compiled.drawings, cache);
     install(pictures, cache, output);
-    writeWhole(output / "timeline.json", json{{"pictures", pictures}, {"clips", compiled.clips}}.dump());
+    json description{{"pictures", pictures}, {"clips", compiled.clips}};
+    if (!compiled.declaredIn.empty())
+        description["declaredIn"] = compiled.declaredIn;
+    writeWhole(output / "timeline.json", description.dump());
 }
 
 void show(const Preview& preview) {

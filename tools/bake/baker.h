@@ -1,11 +1,15 @@
 #pragma once
 
+#include "bake/compiler.h"
 #include "bake/expander.h"
 
 #include <filesystem>
 #include <string>
 
 namespace pellivant::bake {
+
+/// Takes `source`/timeline.svg apart, and holds it to what `source`/names.txt says that the code reaches.
+Compiled compileFolder(const std::filesystem::path& source);
 
 /// Bakes `source`/timeline.svg into the folder `output`: its textures, hit shapes and timeline.json. Pictures are drawn
 /// in parallel, and only those that `cache` does not hold yet.

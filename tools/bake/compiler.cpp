@@ -64,10 +64,12 @@ public:
         return entry->second;
     }
 
-    int addClip(json clip) {
+    int addClip(json clip, Compiled::Source source) {
         const auto [entry, isNew] = clipIndex_.emplace(clip.dump(), result.clips.size());
-        if (isNew)
+        if (isNew) {
             result.clips.push_back(std::move(clip));
+            result.sources.push_back(std::move(source));
+        }
         return entry->second;
     }
 
@@ -104,12 +106,27 @@ public:
             addChildren(clip_, inside);
         finishDrawing();
         clip["layers"] = layers_;
-        return compiler_.addClip(std::move(clip));
+        return compiler_.addClip(std::move(clip), source());
     }
 
     int startFrame() const { return timeline_.frame(clip_, clip_.get("frame", "1")); }
 
 private:
+    /// A placed symbol is drawn in its own file, and anything else where it stands.
+    static std::string fileOf(const Element& element) {
+        const Element& content =
+            element.children.size() == 1 && element.children.front().has("id") ? element.children.front() : element;
+        return content.place.substr(0, content.place.rfind(':'));
+    }
+
+    Compiled::Source source() const {
+        Compiled::Source source{.file = fileOf(clip_)};
+        for (const Element& child : clip_.children)
+            if (child.has("label"))
+                source.frames[timeline_.labels().at(child.get("label"))] = fileOf(child);
+        return source;
+    }
+
     json field(Surroundings style) const {
         const Element& text = clip_.children.front();
         style.groups.push_back(text);
