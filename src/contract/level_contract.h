@@ -7,7 +7,7 @@ namespace pellivant {
 
 /// The frames that every level has.
 namespace levelFrame {
-inline constexpr int title = 2;
+inline constexpr const char* title = "playpage";
 inline constexpr const char* instructions = "instrcutionpage";
 inline constexpr const char* firstRoom = "main";
 inline constexpr const char* finalPage = "finalpages";

@@ -4,16 +4,8 @@ namespace pellivant {
 
 namespace {
 
-namespace holderFrame {
-constexpr int running = 3;
-constexpr int loading = 4;
-} // namespace holderFrame
-
-namespace loadingFrame {
-constexpr int halt = 201;
-constexpr int interstitial = 204;
-constexpr int end = 211;
-} // namespace loadingFrame
+// The holder's frames "running" and "loading", and the loading animation's "halt", "interstitial" and "end", are
+// labelled in the art.
 
 constexpr Milliseconds loadingPause = 1000;
 /// So that a tap meant for the loading screen does not start a new game.
@@ -24,7 +16,7 @@ constexpr Milliseconds titlePageDeafness = 100;
 void Loader::setUp() {
     startFun(1, slotCount);
     holder().cast("load_mc", [this](Clip& loading) { animate(loading); });
-    holder().script(holderFrame::running, [this] { LoadCompleteFun(); });
+    holder().script("running", [this] { LoadCompleteFun(); });
 }
 
 void Loader::startFun(int first, int last) {
@@ -42,25 +34,25 @@ void Loader::m_load(int slot) {
 
 void Loader::SourceMovie() {
     menu().setVisible(false); // taps pass through a level whose input is off, and must not find the menu there
-    holder().show(holderFrame::loading);
+    holder().show("loading");
 }
 
 void Loader::animate(Clip& loading) {
     loading["destination"].show(shell_.ntmc());
     loading.after(loadingPause, [&loading] { loading.play(2); });
-    loading.script(loadingFrame::halt, [this, &loading] {
+    loading.script("halt", [this, &loading] {
         if (shell_.timedeactive)
             loading.stop();
     });
-    loading.script(loadingFrame::interstitial, [this] {
+    loading.script("interstitial", [this] {
         if (!shell_.gameInterPause && !shell_.timedeactive)
             banner_.showPendingInterstitial();
     });
-    loading.script(loadingFrame::end, [this] { holder().show(holderFrame::running); });
+    loading.script("end", [this] { holder().show("running"); });
 }
 
 void Loader::releaseHalt() {
-    if (Clip* loading = shell_.clip().find("red2.load_mc"); loading && loading->shows(loadingFrame::halt))
+    if (Clip* loading = shell_.clip().find("red2.load_mc"); loading && loading->shows("halt"))
         loading->play();
 }
 

@@ -11,8 +11,8 @@ namespace pellivant {
 
 /// The shell only ever moves forward through these.
 namespace shellFrame {
-inline constexpr int title = 2;
-inline constexpr int secondPage = 3;
+inline constexpr const char* title = "title";
+inline constexpr const char* secondPage = "secondpage";
 inline constexpr const char* menu = "main";
 } // namespace shellFrame
 

@@ -44,7 +44,7 @@ public:
             sound_.stopAll();
             clip_["again_btn"].arm(Event::press, [this] { clip_.show(levelFrame::title); });
         });
-        for (int frame = levelFrame::title; frame <= clip.length(); ++frame)
+        for (int frame = clip.numberOf(levelFrame::title); frame <= clip.length(); ++frame)
             clip.script(frame, [&host] { host.ListenerFun(); });
     }
 

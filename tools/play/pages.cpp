@@ -7,9 +7,8 @@ namespace pellivant::inline scripting {
 namespace {
 
 constexpr int splashFrame = 1;
-constexpr int shellTitleFrame = 2;
-constexpr int menuFrame = 4;
-constexpr int loadingFrame = 4; ///< of the loading holder
+constexpr const char* shellTitle = "title";
+constexpr const char* menu = "main";
 
 /// Settles, and closes the interstitial and the rating prompt if they show.
 void clearTheWay(Handset& handset) {
@@ -30,7 +29,7 @@ void tapAndSettle(Handset& handset, const std::string& name) {
 }
 
 bool onTitlePage(const Handset& handset) {
-    return handset.level() && handset.level()->clip().frame() == levelFrame::title;
+    return handset.level() && handset.level()->clip().shows(levelFrame::title);
 }
 
 void requireTitlePage(Handset& handset) {
@@ -41,7 +40,7 @@ void requireTitlePage(Handset& handset) {
 
 bool loading(const Handset& handset) {
     const Clip* holder = handset.shellClip().find("red2");
-    return holder && holder->frame() == loadingFrame;
+    return holder && holder->shows("loading");
 }
 
 } // namespace
@@ -52,11 +51,11 @@ void goToMenu(Handset& handset) {
     const Clip& shell = handset.shellClip();
     Finger(handset).waitUntil([&](const Handset&) { return Verdict{shell.frame() > splashFrame, "the splash shows"}; });
     clearTheWay(handset);
-    if (shell.frame() == shellTitleFrame)
+    if (shell.shows(shellTitle))
         tapAndSettle(handset, "play_btn");
-    if (shell.frame() < menuFrame)
+    if (shell.frame() < shell.numberOf(menu))
         tapAndSettle(handset, "next_btns");
-    if (shell.frame() != menuFrame)
+    if (!shell.shows(menu))
         throw Refusal("the pages did not lead to the menu");
 }
 
