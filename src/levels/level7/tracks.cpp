@@ -10,10 +10,7 @@ namespace {
 
 constexpr std::array segmentNames{"ball", "ball1", "ball2", "ball3", "ball4"};
 constexpr std::size_t forkStage = 4;
-// The fork's frames run back from 4 to 2 for its upper branch, and on from 8 for its lower one.
-constexpr int upperBranch = 4;
-constexpr int upperEnd = 2;
-constexpr int lowerBranch = 8;
+// The fork's frames run back from "upper" to "upperEnd" for its upper branch, and on from "lower" for its lower one.
 // Where the pointer must stay while it holds the handle
 constexpr Point least{36, -60};
 constexpr Point most{121, 80};
@@ -97,10 +94,10 @@ private:
     void stepAtFork(Track::Way way) {
         const bool down = way == Track::down;
         if (!std::exchange(down ? val : val1, true))
-            count = down ? lowerBranch : upperBranch;
+            count = segment().numberOf(down ? "lower" : "upper");
         count += way;
         segment().show(count);
-        if (down ? !segment().shows(finalFrame) : count != upperEnd)
+        if (down ? !segment().shows(finalFrame) : count != segment().numberOf("upperEnd"))
             return;
         if (way == track_.winningWay)
             track_.reached.set();
