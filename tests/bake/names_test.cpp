@@ -1,6 +1,8 @@
 #include "bake/element.h"
 #include "support/sketch.h"
 
+namespace fs = std::filesystem;
+
 namespace pellivant {
 namespace {
 
@@ -91,6 +93,26 @@ TEST_F(Names, TheCodeMayReachOnlyWhatTheArtDeclares) {
         EXPECT_NE(std::string(error.what()).find("art/sketch/names.txt does not declare 'd3' in 'level.door'"),
                   std::string::npos)
             << error.what();
+    }
+}
+
+TEST_F(Names, ARenamedNameInALevelsArtStopsItsBake) {
+    const fs::path copy = folder / "art";
+    for (const char* part : {"level8", "common"})
+        fs::copy(fs::path(ART_FOLDER) / part, copy / part, fs::copy_options::recursive);
+    ASSERT_NO_THROW(bake::compileFolder(copy / "level8"));
+
+    const fs::path art = copy / "level8/f6.svg";
+    std::string svg = *readFile(art);
+    const auto at = svg.find(R"(name="d4")");
+    ASSERT_NE(at, std::string::npos);
+    replaceFile(art, svg.replace(at, 9, R"(name="d5")"));
+    try {
+        bake::compileFolder(copy / "level8");
+        ADD_FAILURE() << "a renamed dial went unnoticed";
+    } catch (const bake::Mistake& mistake) {
+        EXPECT_NE(std::string(mistake.what()).find(art.string() + ": no 'd4' in f6/door"), std::string::npos)
+            << mistake.what();
     }
 }
 

@@ -7,19 +7,18 @@
 namespace pellivant::level8 {
 namespace {
 
-constexpr int framesPerPicture = 10;
-/// For each indicator, the first frame of the picture that it must be caught on.
-constexpr std::array windowStarts{31, 41, 21, 11};
+/// For each indicator, the picture that it must be caught on: a label of its frames.
+constexpr std::array caughtOn{"star", "lightning", "moon", "sun"};
 
 class Indicators {
 public:
     Indicators(Prop& prop, const TimingPuzzle& puzzle)
         : clip_(prop.clip), gate_(puzzle.gate), latch_(prop.latch(puzzle.solved, {})) {
         latch_.whenWaiting([this] {
-            for (std::size_t i = 0; i < windowStarts.size(); ++i)
+            for (std::size_t i = 0; i < caughtOn.size(); ++i)
                 clip_[numbered("a", i + 1)].arm(Event::click, [this, i] { mcfun(i); });
         });
-        for (std::size_t i = 0; i < windowStarts.size() && !prop.live(); ++i)
+        for (std::size_t i = 0; i < caughtOn.size() && !prop.live(); ++i)
             clip_[numbered("b", i + 1)].stop();
     }
 
@@ -29,12 +28,11 @@ private:
         Clip& tapped = clip_[numbered("a", index + 1)];
         Clip& running = clip_[numbered("b", index + 1)];
         tapped.show(running.frame());
-        const int intoWindow = tapped.frame() - windowStarts[index];
-        if (intoWindow < 0 || intoWindow >= framesPerPicture || !gate_.holds())
+        if (tapped.label() != caughtOn[index] || !gate_.holds())
             return;
         running.stop();
         tapped.disarm();
-        if (++caught_ == windowStarts.size())
+        if (++caught_ == caughtOn.size())
             latch_.open();
     }
 
