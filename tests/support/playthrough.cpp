@@ -11,7 +11,7 @@
 namespace pellivant::inline scripting {
 
 Assets& testAssets() {
-    static Assets assets(findAssets());
+    static Assets assets(findAssets(), Assets::Names::checked);
     return assets;
 }
 
