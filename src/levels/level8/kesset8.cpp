@@ -8,6 +8,8 @@
 #include "level8/timing_puzzle.h"
 #include "level8/tower.h"
 
+#include <algorithm>
+
 namespace pellivant::level8 {
 namespace {
 
@@ -35,9 +37,12 @@ Lid flap(Flag& opened) {
     return {.opened = opened, .opening = {.to = 2, .showsInRoom = false}};
 }
 
+/// A press lights the button for a moment and one more pip of its ring, which keeps the count until the box is left.
 void lightUp(Clip& button) {
     button.show(2);
     button.after(200, [&button] { button.show(1); });
+    Clip& tally = button["tally"];
+    tally.show(std::min(tally.frame() + 1, tally.length()));
 }
 
 } // namespace
@@ -179,7 +184,9 @@ void Kesset8::describePages() {
     paper(paper6, v.click16);
     paper(paper7, v.click17);
     paper(paper10, v.click22);
-    page(3, {Keyhole{.item = knife, .used = v.knife_hit}, Offer{"paper10", paper10}});
+    // The box's icon is cut open as soon as the box is, not only once the panel closes.
+    page(3, {Keyhole{.item = knife, .used = v.knife_hit}, Offer{"paper10", paper10},
+             [this](Prop& box) { box.at(2, [this] { inventory.refreshLooks(); }); }});
     page(10, {Lid{v.click40}, Offer{"shape_4", shape, v.shape4}});
 }
 

@@ -18,8 +18,6 @@ public:
             for (std::size_t i = 0; i < caughtOn.size(); ++i)
                 clip_[numbered("a", i + 1)].arm(Event::click, [this, i] { mcfun(i); });
         });
-        for (std::size_t i = 0; i < caughtOn.size() && !prop.live(); ++i)
-            clip_[numbered("b", i + 1)].stop();
     }
 
 private:
