@@ -230,6 +230,9 @@ void Kesset2::describeMachines() {
              Reveals{v.NumberClue}});
     // The slide viewer
     closeUp("f11", "box1", {LensViewer{.lens = lens, .tried = v.lens_hitted, .seen = v.LensClue}});
+    copy("f1", "viewerCopy", {[this](Prop& viewer) {
+             viewer.always([this, &viewer] { viewer.clip["afterglow"].setVisible(v.LensClue); });
+         }});
     // The weather machine
     closeUp("f19", "box1",
             {slotLights,
