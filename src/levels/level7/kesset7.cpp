@@ -61,6 +61,25 @@ void pressInTurn(Clip& pebble) {
     pebble.show(std::min(static_cast<int>(pressed) + 2, pebble.length()));
 }
 
+/// Once five pebbles are in and the board stays shut, or a pebble is tapped again, the board hangs out its sign until
+/// it is left.
+void tellASlip(Clip& pebble, int pebbles, bool again, bool readable) {
+    Clip* board = pebble.parent();
+    if (board == nullptr)
+        return;
+    int pressed = 0;
+    bool spoilt = !readable;
+    for (const Clip* other : board->children()) {
+        const std::string& name = other->name();
+        if (!name.starts_with("d") || other->frame() == 1)
+            continue;
+        ++pressed;
+        spoilt = spoilt || other->frame() > pebbles + 1 || name != numbered("d", other->frame() - 1);
+    }
+    if (again || (spoilt && pressed >= pebbles))
+        (*board)["slip"].setVisible(true);
+}
+
 } // namespace
 
 Kesset7::Kesset7(const Setting& setting) : LevelWith(setting, "pellivant7", Flags::outliveTheVisit, seasideStyle()) {
@@ -221,11 +240,17 @@ void Kesset7::describePuzzles() {
                                                              .solved = v.linedone,
                                                              .touched = v.fun},
                                                   Offer{"shell_2", shell, v.shell2}})});
-    closeUp(
-        "f13",
-        {TapSequence{
-             .buttons = 20, .code = {1, 2, 3, 4, 5}, .gate = v.click14, .solved = v.countclick, .respond = pressInTurn},
-         Offer{"spanner", spanner}});
+    closeUp("f13", {TapSequence{.buttons = 20,
+                                .code = {1, 2, 3, 4, 5},
+                                .gate = v.click14,
+                                .solved = v.countclick,
+                                .respond =
+                                    [this](Clip& pebble) {
+                                        const bool again = pebble.frame() != 1;
+                                        pressInTurn(pebble);
+                                        tellASlip(pebble, 5, again, v.click14);
+                                    }},
+                    Offer{"spanner", spanner}});
     closeUp("f18", {SwapPuzzle{.frmArr = {4, 5, 1, 6, 2, 3},
                                .crctArr = {1, 2, 3, 4, 5, 6},
                                .nextArr = std::not_equal_to<>(),
