@@ -18,6 +18,9 @@ public:
             for (std::size_t i = 0; i < caughtOn.size(); ++i)
                 clip_[numbered("a", i + 1)].arm(Event::click, [this, i] { mcfun(i); });
         });
+        // The room copy rests: the close-up starts afresh on every visit, and a still room should cost nothing.
+        for (std::size_t i = 0; i < caughtOn.size() && !prop.live(); ++i)
+            clip_[numbered("b", i + 1)].stop();
     }
 
 private:
