@@ -257,7 +257,15 @@ void Kesset1::describeLocks() {
                     Offer{"jar5", fifthJar}});
     closeUp("f37", {Keyhole{bottle, v.bottle_hit, {.to = "a3"}}, Keyhole{brush, v.scrb_hit}});
     // The clock, and the sampler that is its clue
-    closeUp("f17", {TapCounts{.taps = {3, 4, 6}, .gate = v.numberknow, .solved = v.clock}, Offer{"paper", paper}});
+    // A tap moves the hand on by an hour mark, so that the taps can be counted on the face, and lifts it over any
+    // hand that it comes to lie on.
+    const Role stepOn = [](Clip& hand) {
+        hand.setRotation(hand.rotation() + 30);
+        hand.bringToFront();
+        hand.play(2);
+    };
+    closeUp("f17", {TapCounts{.taps = {3, 4, 6}, .gate = v.numberknow, .solved = v.clock, .respond = stepOn},
+                    Offer{"paper", paper}});
     whenShown("f16", [this] { v.numberknow.set(); });
     // The fruit tiles, whose clue is the jar holder
     closeUp("f42", {SwapPuzzle{.frmArr = {1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5},
