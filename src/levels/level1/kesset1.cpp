@@ -257,11 +257,9 @@ void Kesset1::describeLocks() {
                     Offer{"jar5", fifthJar}});
     closeUp("f37", {Keyhole{bottle, v.bottle_hit, {.to = "a3"}}, Keyhole{brush, v.scrb_hit}});
     // The clock, and the sampler that is its clue
-    // A tap moves the hand on by an hour mark, so that the taps can be counted on the face, and lifts it over any
-    // hand that it comes to lie on.
+    // A tap moves the hand on by an hour mark, so that the taps can be counted on the face.
     const Role stepOn = [](Clip& hand) {
         hand.setRotation(hand.rotation() + 30);
-        hand.bringToFront();
         hand.play(2);
     };
     closeUp("f17", {TapCounts{.taps = {3, 4, 6}, .gate = v.numberknow, .solved = v.clock, .respond = stepOn},

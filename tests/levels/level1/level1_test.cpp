@@ -50,9 +50,9 @@ TEST_F(Level1, TheBirdDrinksOnlyLemonadeAndAnUnclosedPageStillYieldsItsContainer
     run("tap md2; drag md11 cup.hit; expect holds 11; drag md2 cup.hit; drag md12 cup.hit; expect holds 12");
     resume();
     run("settle; expect holds 27; expect frame md27 2; tap md27; drag md11 cup.hit; drag md12 cup.hit; tap panel.btn");
-    // The lemonade is in the strip, not on the saucer, until the bird bends to drink it.
-    run("expect not shown served; tap a1; expect shown served; expect value onedone false");
-    run("tap a1; expect value onedone true; expect not holds 27");
+    // The lemonade is in the strip until it is drunk, and only then is its cup on the saucer.
+    run("tap a1; expect value onedone false; expect holds 27; expect frame door 1");
+    run("tap a1; expect value onedone true; expect not holds 27; expect frame door 2");
 }
 
 TEST_F(Level1, WhatIsTakenOrPutAwayLeavesTheOtherScreensAndTheirNotes) {
