@@ -214,6 +214,10 @@ void Kesset9::describeFurniture() {
           Dials{.answer = {1, 2, 3, 4}, .gate = v.click18, .solved = v.flowerdone}, Passage{.closeUp = "f12"}});
     copy("f5", "capLock", {Follows{v.colordone}});
     copy("f5", "boltCopy", {Follows{v.spanner_hit}});
+    copy("f5", "coinCopy1", {Follows{v.coin1_hit}});
+    copy("f5", "coinCopy2", {Follows{v.coin2_hit}});
+    copy("f5", "coinCopy3", {Follows{v.coin3_hit}});
+    copy("f5", "coinCopy4", {Follows{v.coin4_hit}});
     prop("f5", "mdoor",
          {Keyhole{.item = finalkey, .used = v.finalkey_hit}, WayOut{.wait = 500, .hidesArrow = "Left_btn"}});
 }
