@@ -218,6 +218,7 @@ void Kesset9::describeFurniture() {
     copy("f5", "coinCopy2", {Follows{v.coin2_hit}});
     copy("f5", "coinCopy3", {Follows{v.coin3_hit}});
     copy("f5", "coinCopy4", {Follows{v.coin4_hit}});
+    copy("f5", "coinCaseOpen", {Follows{v.rot, 2}, Follows{v.bigcoin_taken, 3}});
     prop("f5", "mdoor",
          {Keyhole{.item = finalkey, .used = v.finalkey_hit}, WayOut{.wait = 500, .hidesArrow = "Left_btn"}});
 }
