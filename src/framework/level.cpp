@@ -10,8 +10,11 @@ namespace pellivant {
 
 Level::Level(const Setting& setting, const std::string& storeName, Record& record, Flags flags, Style levelStyle)
     : style(std::move(levelStyle)), clip_(setting.clip), platform_(setting.platform), host_(setting.host),
-      so(platform_.stores.open(storeName)), record_(record), flags_(flags) {
+      so(platform_.stores.open(storeName)), record_(record), flags_(flags),
+      layout_(std::make_shared<const Record::Layout>(record.layout())) {
     clip_.onArrival([this] { arrive(); });
+    // A level is saved as it is played: whatever ends the application, the player loses at most the last frame.
+    clip_.on(Event::frame, [this] { keepSaved(); }, "saving");
 }
 
 void Level::closeUp(const std::string& label, const std::string& name, Story story) {
@@ -88,6 +91,7 @@ void Level::playNow1() {
     resetvaribl();
     record_.reset_fun();
     so.clear();
+    written_.clear();
     clip_.show(levelFrame::instructions);
 }
 
@@ -158,6 +162,7 @@ void Level::FinResetFun() {
     gametimeStart = false;
     gameStatus = true;
     so.clear();
+    written_.clear();
     clip_.stage().clear(tInt);
     platform_.sound.stopAll();
 }

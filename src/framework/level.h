@@ -97,6 +97,12 @@ private:
     };
 
     void arrive();
+    /// Once a frame: writes the save record if anything in it but the clock has changed since it was last written.
+    void keepSaved();
+    /// Every value of the save record, for telling cheaply whether it has changed and for making it elsewhere.
+    void snapshot(std::vector<int>& values) const;
+    /// The record of the snapshot `written_`.
+    std::function<Json()> writtenRecord() const;
     void showTitlePage();
     void playNow1();
     void enterScreen();
@@ -115,6 +121,9 @@ private:
     std::vector<Placement> placements_;
     ClipRef inputHolder_;
     bool ending_ = false;
+    std::shared_ptr<const Record::Layout> layout_;
+    std::vector<int> written_; ///< the snapshot of the record as last written; empty if the store has not got it
+    std::vector<int> current_; ///< kept, so that a frame allocates nothing
 };
 
 /// The base of a level class whose record is a `MyVar`. There is one such record for the whole run.

@@ -10,15 +10,33 @@ namespace {
 /// Leaves room for the score to go on growing.
 constexpr int highestScore = 1'000'000'000;
 
-} // namespace
+/// Where the values stand in a snapshot of the record: the clock's first, then the rest of the framework's, then the
+/// level's own keys and last the held items.
+enum SnapshotPlace : std::size_t { timeCntAt, scoreAt, lastFrameAt, gameStatusAt, ansAt, levelKeysAt };
+/// The clock's own ticks do not call for a write: they go with the next one.
+constexpr std::size_t clockValues = lastFrameAt;
 
-Json Level::record() const {
+/// A piece on the pointer is not in its count, but it is still the player's.
+template <class Work>
+void countingPieceInHand(const Hand& hand, const Work& work) {
+    const Item* dragged = hand.draggedPiece();
+    if (dragged)
+        dragged->count->add(1);
+    work();
+    if (dragged)
+        dragged->count->add(-1);
+}
+
+/// Reads nothing but its arguments, and so can be made on the stores' thread.
+Json recordOf(const Record::Layout& layout, const std::vector<int>& snapshot) {
     // Only lastFrame, timeCnt, score, ans and array carry anything. The others belong to the format and never change.
     const Json none;
     const Json list = Json::array();
-    Json values{{"lastFrame", record_.lastFrame},
-                {"timeCnt", timeCnt},
-                {"gameStatus", gameStatus},
+    const auto levelKeys = snapshot.begin() + levelKeysAt;
+    const auto held = levelKeys + static_cast<std::ptrdiff_t>(layout.size());
+    Json values{{"lastFrame", snapshot[lastFrameAt]},
+                {"timeCnt", snapshot[timeCntAt]},
+                {"gameStatus", snapshot[gameStatusAt] != 0},
                 {"bgSndObj", none},
                 {"gid", none},
                 {"cleartimer", none},
@@ -31,19 +49,34 @@ Json Level::record() const {
                 {"objectTaken", 0},
                 {"timerunss", 0},
                 {"subSoundObj", none},
-                {"score", score},
+                {"score", snapshot[scoreAt]},
                 {"anothermov", none},
-                {"ans", hand.ans},
+                {"ans", snapshot[ansAt]},
                 {"pFrame", none},
                 {"gesec", 0},
                 {"puzzlearry", list},
                 {"arr", list},
                 {"sub", 0},
                 {"mm", 0},
-                {"array", inventory.array},
+                {"array", std::vector<int>(held, snapshot.end())},
                 {"TopCount", 0}};
-    record_.writeTo(values);
+    Record::writeTo(values, layout, levelKeys);
     return values;
+}
+
+} // namespace
+
+void Level::snapshot(std::vector<int>& values) const {
+    values.clear();
+    values.insert(values.end(), {timeCnt, score, record_.lastFrame, gameStatus ? 1 : 0, hand.ans});
+    record_.snapshot(values);
+    values.insert(values.end(), inventory.array.begin(), inventory.array.end());
+}
+
+Json Level::record() const {
+    std::vector<int> values;
+    snapshot(values);
+    return recordOf(*layout_, values);
 }
 
 Json Level::workingFields() const {
@@ -58,18 +91,33 @@ Json Level::workingFields() const {
 void Level::saveFun() {
     if (!once || gameStatus)
         return;
-    // A piece on the pointer is not in its count, but it is still the player's.
-    const Item* dragged = hand.draggedPiece();
-    if (dragged)
-        dragged->count->add(1);
-    so.assign(record());
-    if (dragged)
-        dragged->count->add(-1);
-    so.flush();
+    countingPieceInHand(hand, [this] { snapshot(written_); });
+    so.assign(writtenRecord());
+    so.flush(); // at the moments that the shell chooses, which wait for the disk
+}
+
+void Level::keepSaved() {
+    if (!once || gameStatus)
+        return;
+    countingPieceInHand(hand, [this] { snapshot(current_); });
+    const auto unchanged = [](const std::vector<int>& a, const std::vector<int>& b) {
+        return std::equal(a.begin() + clockValues, a.end(), b.begin() + clockValues, b.end());
+    };
+    if (written_.size() < clockValues || !unchanged(current_, written_)) {
+        std::swap(current_, written_);
+        so.assign(writtenRecord());
+        so.flushSoon();
+    }
+}
+
+/// It is made from a copy of the snapshot on the stores' thread, so that no frame waits for it.
+std::function<Json()> Level::writtenRecord() const {
+    return [layout = layout_, values = written_] { return recordOf(*layout, values); };
 }
 
 void Level::loadFun() {
     once = false;
+    written_.clear(); // what is believed of it may differ from what the file says
     gameStatus = false; // a finished game is never saved, whatever the store may say
     timeCnt = believedNumber(so.get("timeCnt"), 1, fullCountdown, fullCountdown);
     score = believedNumber(so.get("score"), 0, highestScore, 0);

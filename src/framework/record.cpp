@@ -28,9 +28,27 @@ void Record::reset_fun() {
         field->value_ = field->initial_;
 }
 
-void Record::writeTo(Json& values) const {
+Record::Layout Record::layout() const {
+    Layout layout;
     for (const auto& [name, field] : fields_)
-        values[name] = field->saved_ == Field::Saved::asBoolean ? Json(field->value_ != 0) : Json(field->value_);
+        layout.emplace_back(name, field->saved_ == Field::Saved::asBoolean);
+    return layout;
+}
+
+void Record::snapshot(std::vector<int>& values) const {
+    for (const auto& [name, field] : fields_)
+        values.push_back(field->value_);
+}
+
+void Record::writeTo(Json& record, const Layout& layout, std::vector<int>::const_iterator first) {
+    // Appended without looking each name up. The names differ from each other and from the framework's keys, which the
+    // shared test of every level's keys makes sure of.
+    auto& entries = record.get_ref<Json::object_t&>();
+    entries.reserve(entries.size() + layout.size());
+    for (const auto& [name, isBoolean] : layout) {
+        entries.emplace_back(name, isBoolean ? Json(*first != 0) : Json(*first));
+        ++first;
+    }
 }
 
 void Record::readFrom(const Store& store) {

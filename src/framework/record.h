@@ -76,9 +76,17 @@ public:
 
     int lastFrame = 0; ///< the room or close-up shown last
 
+    /// The names of the keys, in their order, each with whether it is written as a Boolean.
+    using Layout = std::vector<std::pair<std::string, bool>>;
+
     /// Puts everything back to the start of a game.
     void reset_fun();
-    void writeTo(Json& values) const;
+    Layout layout() const;
+    /// Appends the value of every key, in their order.
+    void snapshot(std::vector<int>& values) const;
+    /// Appends the keys to a save record, with the values of a snapshot from `first` on. It reads nothing of a record,
+    /// and so can be used on any thread.
+    static void writeTo(Json& record, const Layout& layout, std::vector<int>::const_iterator first);
     /// A key that is missing, mistyped or out of range takes its reset value.
     void readFrom(const Store& store);
 

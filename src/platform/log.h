@@ -1,13 +1,15 @@
 #pragma once
 
 #include <iostream>
+#include <string>
 #include <string_view>
 
 namespace pellivant {
 
-/// One line on standard error, for trouble that the game carries on through.
+/// One line on standard error, for trouble that the game carries on through. The stores' writer logs too, so the line
+/// goes out in one piece.
 inline void logLine(std::string_view line) {
-    std::cerr << "pellivant: " << line << '\n';
+    std::cerr << "pellivant: " + std::string(line) + '\n';
 }
 
 } // namespace pellivant

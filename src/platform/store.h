@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scheduler.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
@@ -16,11 +18,13 @@ namespace pellivant {
 using Json = nlohmann::ordered_json;
 
 class Stores;
+class StoreWriter;
 
-/// A persistent key-value store, kept as one JSON file. Only `flush` and `clear` touch the disk.
+/// A persistent key-value store, kept as one JSON file. Only `flush`, `flushSoon` and `clear` touch the disk.
 class Store {
 public:
-    /// A file that cannot be understood is set aside, and the store starts empty. `owner` hears how each write went.
+    /// A file that cannot be understood is set aside, and the store starts empty. `owner` hears how each write went,
+    /// and writes on a thread of its own.
     explicit Store(std::filesystem::path file, Stores* owner = nullptr);
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -31,18 +35,26 @@ public:
     void set(const std::string& key, Json value);
     /// Takes these keys and values in place of all that it holds.
     void assign(Json values);
+    /// The same for the values that `make` returns, which it makes only when they are needed. `flushSoon` has them
+    /// made on the owner's thread, and so `make` must own all that it reads.
+    void assign(std::function<Json()> make);
     std::size_t size() const;
 
     /// True if the file now holds what the store does. A store that cannot be written goes on in memory.
     bool flush();
+    /// The same without waiting for the disk: the owner's thread writes it, and the owner hears how it went.
+    void flushSoon();
     bool clear();
 
 private:
+    const Json& values() const;
     bool written(const std::error_code& error, const char* failure) const;
 
     std::filesystem::path file_;
     Stores* owner_;
     std::unique_ptr<Json> values_;
+    /// The values to come, if they have not been made yet. It is shared with the writer, which makes them too.
+    mutable std::shared_ptr<const std::function<Json()>> make_;
 };
 
 /// Why the stores cannot be kept.
@@ -54,9 +66,18 @@ struct WriteFailure {
 /// The stores in one folder. Each is read when first opened and then stays open.
 class Stores {
 public:
-    explicit Stores(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    /// What has gone to the disk.
+    struct Traffic {
+        int asked = 0;            ///< flushes and clears
+        int written = 0;          ///< files replaced or removed: fewer, if a change came while the last still waited
+        Milliseconds writing = 0; ///< on the writer's thread, by the wall clock
+    };
+
+    explicit Stores(std::filesystem::path folder);
     Stores(const Stores&) = delete; // its stores point back to it
     Stores& operator=(const Stores&) = delete;
+    /// Waits until all that was flushed or cleared is on the disk.
+    ~Stores();
 
     Store& open(const std::string& name) {
         return stores_.try_emplace(name, folder_ / (name + ".json"), this).first->second;
@@ -67,13 +88,22 @@ public:
     /// Hears of every write that fails, and of a failed `check`.
     void onFailure(std::function<void(const WriteFailure&)> listener) { listener_ = std::move(listener); }
     /// Why the last write failed, unless one has succeeded since.
-    const std::optional<WriteFailure>& failing() const { return failing_; }
+    const std::optional<WriteFailure>& failing();
+    /// Returns once all that was flushed or cleared so far is on the disk.
+    void finishWriting();
+    Traffic traffic() const;
 
 private:
     friend class Store;
     void note(const std::error_code& error);
+    /// Notes how the writes on the writer's thread went.
+    void hearFromWriter() { finishWritingTo({}, false); }
+    /// The same, once the writer has made every change it was given if `waiting`. True unless the last change to the
+    /// file failed.
+    bool finishWritingTo(const std::filesystem::path& file, bool waiting = true);
 
     std::filesystem::path folder_;
+    std::unique_ptr<StoreWriter> writer_;
     std::map<std::string, Store> stores_;
     std::function<void(const WriteFailure&)> listener_;
     std::optional<WriteFailure> failing_;

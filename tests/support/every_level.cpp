@@ -2,9 +2,11 @@
 
 #include "play/reach.h"
 #include "support/framework_keys.h"
+#include "support/interruptions.h"
 #include "support/random_play.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <set>
 
 namespace pellivant::inline scripting {
@@ -180,6 +182,31 @@ TEST_P(EveryLevel, ImpossibleItemsAndCountsLeaveItWinnable) {
         checkCounts(facts, damaged.handset().level()->record());
         damaged.playFrom(walkthrough, step);
     }
+}
+
+// With PELLIVANT_EVERY_KILL=1, at every moment of every tap and drop; otherwise at one of them, for the moves that
+// change the record.
+TEST_P(EveryLevel, AKillAfterAnyMoveLosesNothing) {
+    using enum Interruptions::Moment;
+    const bool everyKill = fromEnvironment("PELLIVANT_EVERY_KILL", 0) != 0;
+    const Interruptions interruptions(facts, walkthrough);
+    Interruptions::Tally tally;
+    int progress = 0;
+    for (const Move& move : interruptions.moves()) {
+        if (everyKill) {
+            for (const Interruptions::Moment moment : {oneFrameAfter, fourFramesAfter, overTheTarget})
+                interruptions.interrupt(move, moment, tally);
+        } else if (move.makesProgress()) {
+            interruptions.interrupt(move, progress++ % 2 == 0 ? oneFrameAfter : fourFramesAfter, tally);
+            interruptions.interrupt(move, overTheTarget, tally);
+        }
+    }
+    std::cout << facts << ": " << tally.kills << " kills, " << tally.flagsLost << " flags lost, " << tally.faults.size()
+              << " faults\n";
+    std::string faults;
+    for (const std::string& fault : tally.faults)
+        faults += fault + "\n";
+    EXPECT_TRUE(tally.faults.empty()) << faults;
 }
 
 TEST_P(EveryLevel, RandomPlayBreaksNothing) {

@@ -29,7 +29,7 @@ protected:
     void resume(Caller caller = Caller::current());
 
     /// The store as it is on the disk; null if there is no file.
-    Json stored(const std::string& store) const { return game.stored(store); }
+    Json stored(const std::string& store) { return game.stored(store); }
     /// Writes the store's file and restarts. Follow it with `open` and `continue`.
     void plant(const std::string& store, const Json& record) { game.plant(store, record.dump()); }
 

@@ -54,12 +54,14 @@ void Playthrough::resume() {
     play("deactivate\nrestart\nopen " + std::to_string(handset().slot()) + "\ncontinue");
 }
 
-Json Playthrough::stored(const std::string& store) const {
+Json Playthrough::stored(const std::string& store) {
+    handset().platform().stores.finishWriting();
     const auto text = readFile(fileOf(store));
     return text ? Json::parse(*text) : Json();
 }
 
 void Playthrough::plant(const std::string& store, const std::string& bytes) {
+    handset().platform().stores.finishWriting();
     std::ofstream(fileOf(store), std::ios::binary) << bytes;
     play("restart");
 }

@@ -39,7 +39,7 @@ public:
     const std::string& transcript() const { return transcript_; }
 
     /// What is on the disk; null if there is no such file.
-    Json stored(const std::string& store) const;
+    Json stored(const std::string& store);
     /// Puts these bytes on the disk and restarts, so that the game finds them.
     void plant(const std::string& store, const std::string& bytes);
 

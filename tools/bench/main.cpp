@@ -76,6 +76,7 @@ class Marathon {
 public:
     Samples screenChanges;
     Samples movingFrames;
+    Samples savingFrames; ///< moving frames that handed the record to the writer
     Samples decodings; ///< of the screens' backdrops, as a yardstick for this machine
 
     void play(const Walkthrough& walkthrough) {
@@ -90,13 +91,17 @@ public:
 private:
     void measure(Handset::Happening happening, const Action& deliver) {
         const std::string label = handset_.label();
+        const int asked = handset_.platform().stores.traffic().asked;
         const Milliseconds work = timeOf(deliver);
+        const bool saved = handset_.platform().stores.traffic().asked != asked;
         const Display::Cost cost = display_.refresh(handset_.stage());
         if (handset_.label() != label && happening != Handset::Happening::frame) {
             screenChanges.push_back(work + cost.listing + cost.loading);
             decodeBackdrop();
         } else if (handset_.label() == label && (handset_.pressed() || handset_.stage().busy())) {
             movingFrames.push_back(work + cost.listing);
+            if (saved)
+                savingFrames.push_back(work + cost.listing);
         }
     }
 
@@ -141,6 +146,10 @@ int main() try {
           "twice the decoding");
     print("own work in a frame while things move, 99th percentile", percentile(marathon.movingFrames, 0.99), "ms",
           "1 ms");
+    print("TMP moving frames", marathon.movingFrames.size(), "");
+    print("TMP saving frames", marathon.savingFrames.size(), "");
+    print("TMP saving frames median", percentile(marathon.savingFrames, 0.5), "ms");
+    print("TMP moving frames median", percentile(marathon.movingFrames, 0.5), "ms");
     print("peak memory over " + std::to_string(walkthroughs.size()) + " levels", firstPeak, "MiB", "160 MiB");
 
     for (const Walkthrough& walkthrough : walkthroughs)

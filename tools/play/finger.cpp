@@ -45,6 +45,11 @@ void Finger::tap(const Target& target) {
 }
 
 void Finger::drag(const Target& from, const Target& to) {
+    carry(from, to);
+    handset_.release();
+}
+
+void Finger::carry(const Target& from, const Target& to) {
     // The destination is taken before anything moves: it may hold the dragged thing, and would run ahead of it.
     scrollTo(to);
     scrollTo(from);
@@ -55,7 +60,6 @@ void Finger::drag(const Target& from, const Target& to) {
         handset_.move(end + (start - end) * (static_cast<double>(left) / dragFrames));
         handset_.pass(frameTime); // also after the last move, for what follows the pointer once a frame
     }
-    handset_.release();
 }
 
 /// Does nothing unless the target is a held icon beyond the strip's window. One that is not held is parked sideways.

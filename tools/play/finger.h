@@ -14,6 +14,8 @@ public:
     void press(const Target& target);
     void tap(const Target& target);
     void drag(const Target& from, const Target& to);
+    /// The drag, up to the moment before its release.
+    void carry(const Target& from, const Target& to);
     /// Lets frames pass until the condition holds, for a minute at most.
     void waitUntil(const Condition& condition);
     /// Waits until input is on and all that will end by itself has ended.

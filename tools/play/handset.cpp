@@ -25,6 +25,9 @@ Handset::Handset(Assets& assets, std::filesystem::path dataFolder, Screen screen
 Handset::~Handset() = default;
 
 void Handset::restart() {
+    // What the writer was already given reaches the disk, so that the same script always finds the same files.
+    if (run_)
+        run_->platform.stores.finishWriting();
     auto fresh = std::make_unique<Run>(assets_, dataFolder_);
     if (run_)
         fresh->device.interfaces = run_->device.interfaces;
