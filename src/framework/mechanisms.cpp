@@ -62,12 +62,13 @@ void ToolUse::operator()(Prop& prop) const {
     Hand& hand = prop.level.hand;
     hand.accept(prop.clip, {.item = tool,
                             .when = [latch] { return latch.waiting(); },
-                            .effect = [&clip = prop.clip, from] { clip.play(from); },
+                            .effect =
+                                [&clip = prop.clip, from, used = used] {
+                                    used.set(); // the tool leaves the strip only when it comes back, in `giveBack`
+                                    clip.play(from);
+                                },
                             .lends = true});
-    prop.at(penultimateFrame, [&hand, used = used] {
-        used.set();
-        hand.giveBack();
-    });
+    prop.at(penultimateFrame, [&hand] { hand.giveBack(); });
 }
 
 void Bolts::operator()(Prop& prop) const {
@@ -102,33 +103,31 @@ void Sockets::operator()(Prop& prop) const {
     const Condition allFilled = [sockets = sockets] {
         return std::ranges::all_of(sockets, [](const Socket& socket) { return socket.filled.isSet(); });
     };
-    // The flag lags behind the last socket, and a game may be saved or the screen left in between.
+    // A game saved before this was told of the flag may lack it.
     prop.restsOn(opening.to, allFilled);
     if (prop.live() && allFilled.holds())
         full.set();
 
     Level& level = prop.level;
-    const auto openIfFull = [&level, allFilled, latch, full = full, clip = ClipRef(prop.clip)] {
-        if (!allFilled.holds() || full.isSet())
-            return;
-        full.set();
+    const auto open = [latch, clip = ClipRef(prop.clip)] {
         if (clip)
             latch.open();
-        else
-            level.inventory.removeSpent();
     };
     const Milliseconds delay = opensAfter.value_or(level.style.fullSocketsOpenAfter);
     for (const Socket& socket : sockets) {
         prop.always([&prop, socket, look = look] { showSocket(prop.clip, socket, look); });
-        const auto fill = [&prop, socket, look = look, openIfFull, delay] {
+        const auto fill = [&prop, socket, look = look, allFilled, latch, full = full, open, delay] {
             socket.filled.set();
             if (look == Look::playsFromFrame2)
                 prop.clip[socket.child].play(2);
             showSocket(prop.clip, socket, look);
+            if (!allFilled.holds() || full.isSet())
+                return;
+            latch.release(); // at the drop that fills the last socket; the opening follows
             if (delay == 0)
-                openIfFull();
+                open();
             else // on the strip, which outlasts this screen but not the game
-                prop.level.inventory.strip.clip().after(delay, openIfFull);
+                prop.level.inventory.strip.clip().after(delay, open);
         };
         if (prop.live())
             level.hand.accept(prop.clip, {.item = socket.item != 0 ? socket.item : item,
@@ -166,7 +165,10 @@ void Offer::operator()(Prop& prop) const {
 }
 
 void Reveals::operator()(Prop& prop) const {
-    prop.at(at.value_or(prop.rest()), [seen = seen] { seen.set(); });
+    const Frame frame = at.value_or(prop.rest());
+    prop.at(frame, [seen = seen] { seen.set(); });
+    // Where a lock or lid opens onto the clue, the move that opens it shows the clue.
+    prop.whenReleased(frame, [seen = seen] { seen.set(); });
 }
 
 void LeadsTo::operator()(Prop& prop) const {

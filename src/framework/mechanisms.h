@@ -40,7 +40,8 @@ struct Keyhole {
     void operator()(Prop& prop) const;
 };
 
-/// Gives way to a tool, which is lent for the opening and has served only at its end.
+/// Gives way to a tool, which is lent for the opening. It has served from the moment it is dropped, and leaves the strip,
+/// if it is spent, once the opening has played.
 struct ToolUse {
     ItemId tool = 0;
     FlagRef used;
@@ -99,7 +100,7 @@ struct Offer {
     void operator()(Prop& prop) const;
 };
 
-/// A clue counts as seen once this frame has shown.
+/// A clue counts as seen once this frame has shown, or as soon as a latch opens onto it.
 struct Reveals {
     FlagRef seen;
     std::optional<Frame> at; ///< where the story has got to, unless given

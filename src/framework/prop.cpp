@@ -21,6 +21,9 @@ void Latch::whenWaiting(Action arm) const {
 void Latch::release() const {
     done_.set();
     prop_->level.inventory.removeSpent();
+    for (const auto& [frame, action] : prop_->released_)
+        if (frame == to_)
+            action();
 }
 
 void Latch::move() const {
@@ -101,6 +104,11 @@ void Prop::playsLocked(const Frame& from, const Frame& inputOn, const Frame& to)
     at(from, [this] { level.DisabledFunc(clip); });
     at(inputOn, [this] { level.releaseInput(clip); });
     clip.stopAt(to);
+}
+
+void Prop::whenReleased(const Frame& frame, Action action) {
+    if (live())
+        released_.emplace_back(clip.numberOf(frame), std::move(action));
 }
 
 void Prop::cast(const std::string& childName, Story story) {

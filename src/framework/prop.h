@@ -36,6 +36,9 @@ public:
     bool waiting() const;
     /// Runs whenever the clip comes to wait here: the time to arm what the player works on.
     void whenWaiting(Action arm) const;
+    /// Sets the flag and takes spent items out of the strip, at the move that earns it, for a puzzle that shows its
+    /// solution before it calls `open` or `solve`.
+    void release() const;
     /// Sets the flag, takes spent items out of the strip, and opens.
     void open() const;
     /// The same for a puzzle, which first shows its solution for a moment.
@@ -46,7 +49,6 @@ public:
 private:
     friend class Prop;
 
-    void release() const;
     void move() const;
 
     Prop* prop_ = nullptr;
@@ -87,6 +89,8 @@ public:
     void at(const Frame& frame, Action action);
     /// Runs on every frame, in copies too, before any script: for making children look as the flags say.
     void always(Action action) { always_.push_back(std::move(action)); }
+    /// Runs as soon as a latch that opens onto this frame is released, before its opening has played. Not in copies.
+    void whenReleased(const Frame& frame, Action action);
 
 private:
     friend class Latch;
@@ -100,6 +104,7 @@ private:
     std::vector<std::pair<int, Condition>> restingFrames_;
     std::vector<std::pair<Latch, Action>> waiters_;
     std::vector<Action> always_;
+    std::vector<std::pair<int, Action>> released_; ///< by the frame that a latch opens onto
 };
 
 /// Works in the room copy just as it does in the close-up.

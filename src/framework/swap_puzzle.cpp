@@ -78,6 +78,9 @@ private:
         prop_.clip.stage().clear(std::exchange(deselection_, 0));
         prop_.level.DisabledFunc(prop_.clip);
         tile(second).setGlow(rules_.glow);
+        // The swap that solves the board is recorded as it is made, not when the tiles have got there.
+        if (solvedWith(first, second))
+            latch_.release();
         const Point firstHome = tile(first).position();
         const Point secondHome = tile(second).position();
         tile(first).tween({.seconds = slideSeconds, .to = secondHome});
@@ -99,11 +102,18 @@ private:
         checkFun();
     }
 
+    /// Whether the board is solved once the faces of these tiles have changed places.
+    bool solvedWith(int first, int second) const {
+        for (int n = 1; n <= tileCount(); ++n) {
+            const int face = tile(n == first ? second : n == second ? first : n).frame();
+            if (rules_.crctArr[n - 1] != 0 && face != rules_.crctArr[n - 1])
+                return false;
+        }
+        return rules_.gate.holds();
+    }
+
     void checkFun() {
-        for (int n = 1; n <= tileCount(); ++n)
-            if (rules_.crctArr[n - 1] != 0 && tile(n).frame() != rules_.crctArr[n - 1])
-                return;
-        if (!rules_.gate.holds())
+        if (!solvedWith(0, 0))
             return;
         for (int n = 1; n <= tileCount(); ++n)
             tile(n).disarm();

@@ -73,7 +73,7 @@ TEST_F(Items, FullSocketsOpenEvenIfTheGameStopsBeforeTheyDo) {
             pace manual
             drag md5 door.hit
             expect not holds 5
-            expect value shape_hit false)");
+            expect value shape_hit true)");
     resume();
     play(R"(expect value shape_hit true
             expect frame door a3

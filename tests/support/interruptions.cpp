@@ -227,8 +227,7 @@ void Interruptions::act(Playthrough& game, const Move& move, Moment moment) cons
     if (gesture.command == "tap") {
         game.play("down " + gesture.target + "\nup");
     } else if (gesture.command == "up") {
-        if (moment != Moment::overTheTarget)
-            game.play("up");
+        game.play(moment == Moment::overTheTarget ? "frames 1" : "up"); // the finger rests there for a moment
     } else if (moment != Moment::overTheTarget) {
         game.play("pace manual\ndrag " + gesture.target + " " + gesture.destination + "\npace auto");
     } else {

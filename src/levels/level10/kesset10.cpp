@@ -185,7 +185,9 @@ void Kesset10::describePages() {
          {places({{"king", v.king_hit, king}, {"queen", v.queen_hit, queen}, {"solider", v.solider_hit, solider}})});
 
     const Mechanism lid = within("door1", {Keyhole{.item = knife, .used = v.knife_hit, .zone = ""}});
-    page(dishPage, {places(fruitPlaces()), Follows{v.fruit_hit, covered}, lid});
+    Sockets dish = places(fruitPlaces());
+    dish.full = v.fruit_hit; // as the last fruit is dropped; the lid comes down once the hand is free again
+    page(dishPage, {dish, Follows{v.fruit_hit, covered}, lid});
     hand.onRearm = [this] { coverFullDish(); };
     panel.onClose = [this] { collectDish(); };
     onSetUp = panel.onClose;
@@ -216,11 +218,8 @@ void Kesset10::collectDish() {
 }
 
 void Kesset10::coverFullDish() {
-    const bool full = v.fruit1_hit && v.fruit2_hit && v.fruit3_hit && v.fruit4_hit;
-    if (!full || v.fruit_hit || panel.clip().frame() != dishPage)
-        return;
-    v.fruit_hit.set();
-    panel.clip()["door"].show(covered);
+    if (v.fruit_hit && panel.clip().frame() == dishPage && panel.clip()["door"].frame() < covered)
+        panel.clip()["door"].show(covered);
 }
 
 } // namespace pellivant::level10

@@ -288,6 +288,11 @@ void Kesset2::describeLocks() {
                       .prefix = "c",
                       .respond = typeKey,
                       .then = leadToTheBox}});
+    // A game saved as the pad leads on goes on at the box, which opens as it comes into view.
+    whenShown("f20", [this] {
+        if (v.SymbolDone)
+            clip().show("f21");
+    });
     const auto opensAfterThePad = [this](Prop& prop) {
         const Latch latch = prop.latch(v.SymbolNum, {});
         latch.whenWaiting([this, latch] {

@@ -43,8 +43,12 @@ private:
         tapped.setGlow(glow);
         fading_ = prop_.clip.after(200, [this] { clearGlow(); });
         const int first = std::exchange(tempClip, 0);
-        if (inRows(places / 2)(first, num))
-            slide(tile(tileAt(first)), tapped);
+        if (!inRows(places / 2)(first, num))
+            return;
+        // The swap that solves the rails is recorded as it is made, not when the tiles have got there.
+        if (solvedWith(first, num))
+            latch_.release();
+        slide(tile(tileAt(first)), tapped);
     }
 
     void clearGlow() {
@@ -59,12 +63,17 @@ private:
         second.tween({.seconds = slideSeconds, .to = first.position()}, [this] { tweenEndFun(); });
     }
 
+    /// Whether every tile is under its own zone once the tiles under these two have changed places.
+    bool solvedWith(int first, int second) const {
+        for (int num = 1; num <= places; ++num)
+            if (tileAt(num == first ? second : num == second ? first : num) != num)
+                return false;
+        return gate_.holds();
+    }
+
     void tweenEndFun() {
         prop_.clip.setInput(Input::on);
-        for (int num = 1; num <= places; ++num)
-            if (tileAt(num) != num)
-                return;
-        if (gate_.holds())
+        if (solvedWith(0, 0))
             latch_.solve(400);
     }
 

@@ -16,11 +16,11 @@ void LensViewer::operator()(Prop& prop) const {
     Clip& viewer = prop.clip;
     prop.always([&viewer, seen = seen] { viewer["afterglow"].setVisible(seen.isSet()); });
     prop.playsLocked("a2", penultimateFrame, finalFrame);
-    // Before input is back, so that leaving at once cannot lose the clue.
-    prop.at(penultimateFrame, [seen = seen] { seen.set(); });
     prop.at(finalFrame, [&viewer] { viewer.show(1); });
-    const auto look = [&level, &viewer, tried = tried] {
+    // The clue counts as seen from the moment the lens is laid on, so that no end of the application can lose it.
+    const auto look = [&level, &viewer, tried = tried, seen = seen] {
         tried.set();
+        seen.set();
         viewer.play("a2");
         viewer.after(lensLentFor, [&level] { level.hand.giveBack(); }); // LensFun
     };
@@ -35,16 +35,17 @@ void GlassViewer::operator()(Prop& prop) const {
         page[noted].setVisible(seen.isSet());
     };
     prop.always(note);
-    page.cast(name, [note, seen = seen](Clip& viewer) {
-        viewer.script(finalFrame, [&viewer, note, seen] {
-            seen.set();
+    page.cast(name, [note](Clip& viewer) {
+        viewer.script(finalFrame, [&viewer, note] {
             note();
             viewer.show(1);
         });
     });
-    const auto look = [&level, &page, name, tried = tried] {
+    // Seen from the moment the glass is laid on, as the lens; the note appears once the glass has shown it.
+    const auto look = [&level, &page, name, tried = tried, seen = seen] {
         level.DisabledFunc(page);
         tried.set();
+        seen.set();
         page[name].play("a2");
         page.after(glassLentFor, [&level] { level.hand.giveBack(); }); // GlassFun
         page.after(glassLentFor + returnFlight, [&level, &page] { level.releaseInput(page); });

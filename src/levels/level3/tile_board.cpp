@@ -74,6 +74,9 @@ private:
         if (!to || !cell(*to).shows(emptyFace))
             return;
         prop_.level.DisabledFunc(prop_.clip);
+        // The slide that solves the board is recorded as it is made, not when the tile has got there.
+        if (solvedWith(from, *to))
+            latch_.release();
         cell(from).tween({.seconds = 0.4, .to = cell(*to).position()},
                          [this, from, to = *to, home = cell(from).position()] { endFun(from, to, home); });
     }
@@ -90,10 +93,18 @@ private:
 
     /// Opens the box, which takes the board away, if every tile is at its goal.
     void checkFun() const {
-        for (int index = 0; index < cells; ++index)
-            if (!cell(index).shows(faceIn(board_.goal, index)))
-                return;
-        latch_.open();
+        if (solvedWith(-1, -1))
+            latch_.open();
+    }
+
+    /// Whether every tile is at its goal once the tile in `from` has slid into the empty cell `to`.
+    bool solvedWith(int from, int to) const {
+        for (int index = 0; index < cells; ++index) {
+            const int face = index == to ? cell(from).frame() : index == from ? emptyFace : cell(index).frame();
+            if (face != faceIn(board_.goal, index))
+                return false;
+        }
+        return true;
     }
 
     Prop& prop_;

@@ -93,8 +93,12 @@ void Views::operator()(Prop& prop) const {
     int view = prop.rest();
     for (std::size_t n = 1; n <= turns + 1; ++n) {
         const std::string turn = numbered("b", n <= turns ? n : 1);
-        prop.at(view, [&clip = prop.clip, n, turn] {
-            clip[numbered("a", n)].arm(Event::click, [&clip, turn] { clip.play(turn); });
+        prop.at(view, [&clip = prop.clip, n, turn, allSeen = allSeen] {
+            clip[numbered("a", n)].arm(Event::click, [&clip, n, turn, allSeen] {
+                if (n == turns) // the turn to the last view shows it, whatever happens while it plays
+                    allSeen.set();
+                clip.play(turn);
+            });
         });
         if (n <= turns) {
             view = endOf(prop.clip, "b", n);

@@ -16,7 +16,7 @@ constexpr int pegCount = pegAreas.size();
 
 class Pegs {
 public:
-    Pegs(Prop& prop, std::string leadsTo) : prop_(prop), leadsTo_(std::move(leadsTo)) {
+    Pegs(Prop& prop, const Tower& tower) : prop_(prop), tower_(tower) {
         for (int peg = 0; peg < pegCount; ++peg) {
             for (int tier = 0; tier < height; ++tier) {
                 slot(peg, tier).show(peg == 0 ? largestPiece + tier : emptySlot);
@@ -79,12 +79,13 @@ private:
     void checkfun() {
         if (piecesOn(pegCount - 1) < height)
             return;
+        tower_.solved.set();
         prop_.level.DisabledFunc(prop_.clip);
-        prop_.clip.after(300, [this] { prop_.level.clip().show(leadsTo_); });
+        prop_.clip.after(300, [this] { prop_.level.clip().show(tower_.leadsTo); });
     }
 
     Prop& prop_;
-    std::string leadsTo_;
+    Tower tower_;
     std::optional<Lifted> lifted_;
 };
 
@@ -92,10 +93,10 @@ private:
 
 void Tower::operator()(Prop& prop) const {
     prop.at(prop.rest(), [&prop, tower = *this] {
-        if (tower.opened.holds())
+        if (tower.solved.isSet())
             prop.level.clip().show(tower.leadsTo);
         else
-            prop.clip.attach<Pegs>(prop, tower.leadsTo);
+            prop.clip.attach<Pegs>(prop, tower);
     });
 }
 

@@ -9,7 +9,7 @@ namespace pellivant::level8 {
 /// Five pieces, to be carried from the first of three pegs to the last: one at a time, and never onto a smaller one.
 /// The slots `m1` to `m15` are five to a peg, bottom first. Frame 1 is an empty slot; 2 to 6 are ever smaller pieces.
 struct Tower {
-    Condition opened; ///< it has been solved before
+    FlagRef solved; ///< set as the last piece lands
     std::string leadsTo;
 
     void operator()(Prop& prop) const;

@@ -36,7 +36,15 @@ private:
     /// A tap on a knob.
     void mcclick(Clip& tapped) {
         prop_.clip.setInput(Input::off);
-        tapped.tween({.seconds = 0.3, .rotation = std::round(tapped.rotation() + degreesPerTap)}, [this] { endFun(); });
+        const double turned = std::round(tapped.rotation() + degreesPerTap);
+        // The turn that sets every knob upright is recorded as it is made, not when the box has opened.
+        const auto upright = [&](std::size_t i) { return std::lround(&knob(i) == &tapped ? turned : knob(i).rotation()) % 360 == 0; };
+        bool solves = true;
+        for (std::size_t i = 0; i < startAngles.size(); ++i)
+            solves = solves && upright(i);
+        if (solves)
+            solved_.set();
+        tapped.tween({.seconds = 0.3, .rotation = turned}, [this] { endFun(); });
     }
 
     /// The end of its turn.

@@ -79,6 +79,11 @@ private:
         if (std::exchange(moving_, true))
             return;
         window(row).show(empty);
+        // The exchange that puts every token in place is recorded as it is made, not when the tokens have got there.
+        auto placed = tokens_;
+        placed[row] = carried_;
+        if (placed == goalTokens)
+            rules_.solved.set();
         const Point carrierHome = carrier(row).position();
         const Point slotHome = slot(row).position();
         carrier(row).tween({.seconds = 0.4, .to = slotHome});

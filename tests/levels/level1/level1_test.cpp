@@ -67,7 +67,7 @@ TEST_F(Level1, WhatIsTakenOrPutAwayLeavesTheOtherScreensAndTheirNotes) {
 TEST_F(Level1, ASaveJustAfterTheLastFlowerStillOpensTheBox) {
     playUntilStep(1, "In the bedroom, light the candle");
     run("tap Left_btn; tap mv11; drag md1 door.hit; drag md1 door.hit; drag md1 door.hit; drag md1 door.hit");
-    run("down md1; move door.hit; up; expect value flower_hit false");
+    run("down md1; move door.hit; up; expect value flower_hit true");
     resume();
     run("expect value flower_hit true; expect armed battery_1");
 }

@@ -121,7 +121,7 @@ TEST_F(Level10, ADishThatHasServedDoesNotJoin) {
     play("tap btn\nexpect items 5");
 }
 
-TEST_F(Level10, ADishThatWasClosedTooSoonGetsItsLidAtTheNextMiss) {
+TEST_F(Level10, ADishThatWasClosedTooSoonHasItsLidWhenItIsOpenedAgain) {
     continueOn(4, {"fruit1_hit", "fruit2_hit", "fruit3_hit", "fruit4_taken", "knife_taken"});
     play(R"(settle
             tap md14
@@ -131,9 +131,6 @@ TEST_F(Level10, ADishThatWasClosedTooSoonGetsItsLidAtTheNextMiss) {
             pace auto
             settle
             tap md14
-            expect frame panel.door 1
-            drag md7 panel.door.hit
-            expect holds 7
             expect frame panel.door 2
             drag md7 panel.door.hit
             tap btn

@@ -60,7 +60,7 @@ TEST_F(Level2, TilesStayOnTheirRailAndLeavingDuringTheWinningSwapKeepsInputOn) {
             expect not armed hit1
             tap Down_btn
             wait 2000
-            expect value ScrollDone false
+            expect value ScrollDone true
             expect armed mv27)");
 }
 
@@ -72,12 +72,12 @@ TEST_F(Level2, ASaveJustAfterTheFourthSymbolKeepsTheClue) {
             drag md8 box1.mchit1
             pace manual
             drag md11 box1.mchit1
-            expect value Symbols_hitted false)");
+            expect value Symbols_hitted true)");
     resume();
     play("expect value Symbols_hitted true\nexpect value SymbolClue true");
 }
 
-TEST_F(Level2, ThePadTakesOnlyItsFirstSixTapsAndItsClueStaysUntilTheGlassBoxOpens) {
+TEST_F(Level2, ThePadTakesOnlyItsFirstSixTapsAndASaveAsItLeadsOnGoesOnAtTheGlassBox) {
     playUntilStep(2, "Type 9");
     play("tap Right_btn x2\ntap mv17");
     tapEach("c", {1, 4, 6, 3, 8, 5, 2});
@@ -87,9 +87,7 @@ TEST_F(Level2, ThePadTakesOnlyItsFirstSixTapsAndItsClueStaysUntilTheGlassBoxOpen
     tapEach("c", {4, 6, 3, 8, 5, 2});
     play("expect value SymbolDone true");
     resume();
-    play("pace auto\ntap Down_btn\ntap Left_btn x2\nexpect armed mv3\ntap Right_btn x2\ntap mv17");
-    tapEach("c", {4, 6, 3, 8, 5, 2});
-    play("expect armed glass1\ntap Down_btn\ntap mv17\nexpect label f21");
+    play("pace auto\nexpect label f21\nexpect armed glass1\ntap Down_btn\ntap mv17\nexpect label f21");
 }
 
 TEST_F(Level2, TheLensComesBackEvenIfThePlayerLeavesFirst) {

@@ -101,7 +101,7 @@ TEST_F(Level7, AHastySecondDragMissesAndADraggedDieSurvivesASave) {
     run("tap Left_btn; tap mv12; tap click1; down md1; move door.hit; up; down md1; move door.hit; up; settle");
     run("expect value dice2_hit false; expect text md1.gtxt 1; down md1; move 600,300");
     resume();
-    run("expect text md1.gtxt 1; pace manual; drag md1 door.hit; expect value dice_hit false");
+    run("expect text md1.gtxt 1; pace manual; drag md1 door.hit; expect value dice_hit true");
     resume();
     run("expect value dice_hit true; expect armed d1");
 }
@@ -109,7 +109,7 @@ TEST_F(Level7, AHastySecondDragMissesAndADraggedDieSurvivesASave) {
 TEST_F(Level7, TheGreenCupboardOpensAfterASaveJustAfterTheSecondArrow) {
     playUntilStep(7, "In the kitchen, take the other arrow");
     run("tap Left_btn; tap mv11; tap click1; tap arrow2; tap Down_btn; tap mv14; tap click1; drag md11 door.hit");
-    run("pace manual; drag md21 door.hit; expect value green_hit false");
+    run("pace manual; drag md21 door.hit; expect value green_hit true");
     resume();
     run("settle; expect value green_hit true; expect armed ball");
 }

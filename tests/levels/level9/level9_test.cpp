@@ -47,7 +47,7 @@ TEST_F(Level9, TheHammerIsRefusedByWhatIsShutAndSurvivesASaveInMidBlow) {
             pace manual
             drag md19 ss.hit
             frames 10
-            expect value hammer3_hit false)");
+            expect value hammer3_hit true)");
     resume();
     play("pace auto\ndrag md19 ss.hit\nexpect value hammer3_hit true\nexpect armed md19");
 }
@@ -60,7 +60,7 @@ TEST_F(Level9, AHeartSurvivesASaveDuringItsDragAndJustAfterItsDrop) {
             drag md5 hdoor.hit
             pace manual
             drag md5 hdoor.hit
-            expect value heart_hit false)");
+            expect value heart_hit true)");
     resume();
     play("expect value heart_hit true\nexpect frame hdoor 2");
 }
@@ -93,7 +93,7 @@ TEST_F(Level9, TheCoinBoxIsCompleteAfterASaveJustAfterTheFourthCoin) {
             drag md21 door.hit
             pace manual
             drag md17 door.hit
-            expect value coin_hit false)");
+            expect value coin_hit true)");
     resume();
     play("expect value coin_hit true\nexpect armed a1");
 }
@@ -109,11 +109,11 @@ TEST_F(Level9, LeavingDuringTheLastTurnOfAKnobLeavesInputOn) {
             tap a4
             tap Down_btn
             wait 1000
-            expect value rot false
+            expect value rot true
             expect armed Left_btn)");
 }
 
-TEST_F(Level9, PegsMoveInOrderAndASolvingMoveThatIsLeftDoesNothing) {
+TEST_F(Level9, PegsMoveInOrderAndASolvingMoveThatIsLeftStillCounts) {
     playUntilStep(9, "In the larder, raise");
     play(R"(tap Left_btn x2
             tap ss.click
@@ -137,7 +137,7 @@ TEST_F(Level9, PegsMoveInOrderAndASolvingMoveThatIsLeftDoesNothing) {
             tap Right_btn
             wait 1000
             expect label f4
-            expect value puzzle3 false)");
+            expect value puzzle3 true)");
 }
 
 } // namespace
