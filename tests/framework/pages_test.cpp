@@ -8,14 +8,21 @@ namespace {
 using Pages = Playing;
 const std::string store = "pellivant8";
 
-TEST_F(Pages, OnlyAFlushReachesTheDeviceAndNewGameClearsIt) {
+TEST_F(Pages, TheRecordIsWrittenWithinAFrameOfEachChangeAndNewGameClearsIt) {
     play(R"(open 7
             expect frame loadbtn 2
             new
-            tap Right_btn)");
-    EXPECT_TRUE(stored(store).is_null()) << "a lone lastFrame would pair a new frame with old flags";
-    play(R"(key
             tap Right_btn
+            frames 1)");
+    EXPECT_EQ(stored(store), handset().level()->record()) << "a lone lastFrame would pair a new frame with old flags";
+    play(R"(tap mv8
+            frames 1)");
+    EXPECT_EQ(stored(store)["lastFrame"], handset().level()->record()["lastFrame"]);
+    const Stores::Traffic before = handset().platform().stores.traffic();
+    play("wait 3000");
+    EXPECT_EQ(handset().platform().stores.traffic().asked, before.asked) << "the clock alone writes nothing";
+    play(R"(tap Down_btn
+            frames 1
             restart
             open 7
             continue

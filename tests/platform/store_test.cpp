@@ -40,6 +40,43 @@ TEST_F(StoreFile, OnlyFlushAndClearTouchTheDisk) {
     EXPECT_EQ(store.size() + Store(file).size(), 0U);
 }
 
+TEST_F(StoreFile, TheStoresThreadWritesTheLatestInOrderAndFinishesBeforeTheEnd) {
+    {
+        Stores stores(folder / "saves");
+        Store& store = stores.open("level");
+        for (int n = 1; n <= 50; ++n) {
+            store.set("n", n);
+            store.flush();
+        }
+        store.clear();
+        stores.finishWriting();
+        EXPECT_FALSE(std::filesystem::exists(file));
+        store.assign([] { return Json{{"made", "on the stores' thread"}}; });
+        store.flush();
+        stores.finishWriting();
+        EXPECT_EQ(Store(file).get("made"), "on the stores' thread");
+        EXPECT_EQ(store.get("made"), "on the stores' thread") << "and here too, once asked for";
+        EXPECT_EQ(stores.traffic().asked, 52);
+        EXPECT_LE(stores.traffic().written, stores.traffic().asked);
+        store.set("n", 7);
+        store.flush();
+    }
+    EXPECT_EQ(Store(file).get("n"), 7) << "what was flushed is on the disk when the stores are gone";
+}
+
+TEST_F(StoreFile, AFileThatCannotBeWrittenIsToldOfOnce) {
+    replaceFile(folder / "saves", "a file where the folder should be");
+    Stores stores(folder / "saves");
+    testing::internal::CaptureStderr();
+    for (int n = 1; n <= 3; ++n) {
+        stores.open("level").set("n", n);
+        stores.open("level").flush();
+    }
+    stores.finishWriting();
+    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+    EXPECT_EQ(stores.open("level").get("n"), 3);
+}
+
 TEST_F(StoreFile, AKillDuringFlushesLeavesAWholeRecord) {
     const auto record = [](int n) { return Json{{"first", n}, {"filler", std::string(100'000, 'x')}, {"last", n}}; };
     save(record(0));

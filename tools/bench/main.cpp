@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include <iomanip>
+#include <numeric>
 #include <iostream>
 #include <set>
 
@@ -76,8 +77,10 @@ class Marathon {
 public:
     Samples screenChanges;
     Samples movingFrames;
-    Samples savingFrames; ///< moving frames that handed the record to the writer
     Samples decodings; ///< of the screens' backdrops, as a yardstick for this machine
+    Milliseconds ownWork = 0; ///< of the game, in all that it was told while the steps were played
+    int writes = 0;           ///< of the save record, while the steps were played
+    Samples handingOver;      ///< the game's part of a write: its record, from the level to the stores' thread
 
     void play(const Walkthrough& walkthrough) {
         player_.play(walkthrough, walkthrough.opening);
@@ -88,20 +91,25 @@ public:
         player_.play(walkthrough, {{0, "tap hm_btn"}, {0, "tap hmeyes_Btn"}});
     }
 
+    Stores::Traffic traffic() const { return handset_.platform().stores.traffic(); }
+
 private:
     void measure(Handset::Happening happening, const Action& deliver) {
         const std::string label = handset_.label();
-        const int asked = handset_.platform().stores.traffic().asked;
+        const int asked = traffic().asked;
         const Milliseconds work = timeOf(deliver);
-        const bool saved = handset_.platform().stores.traffic().asked != asked;
+        ownWork += work;
+        if (traffic().asked != asked) {
+            ++writes;
+            // The same once more, as it costs in the middle of play. The stores' thread makes only the later one.
+            handingOver.push_back(timeOf([this] { handset_.level()->saveFun(); }));
+        }
         const Display::Cost cost = display_.refresh(handset_.stage());
         if (handset_.label() != label && happening != Handset::Happening::frame) {
             screenChanges.push_back(work + cost.listing + cost.loading);
             decodeBackdrop();
         } else if (handset_.label() == label && (handset_.pressed() || handset_.stage().busy())) {
             movingFrames.push_back(work + cost.listing);
-            if (saved)
-                savingFrames.push_back(work + cost.listing);
         }
     }
 
@@ -146,10 +154,13 @@ int main() try {
           "twice the decoding");
     print("own work in a frame while things move, 99th percentile", percentile(marathon.movingFrames, 0.99), "ms",
           "1 ms");
-    print("TMP moving frames", marathon.movingFrames.size(), "");
-    print("TMP saving frames", marathon.savingFrames.size(), "");
-    print("TMP saving frames median", percentile(marathon.savingFrames, 0.5), "ms");
-    print("TMP moving frames median", percentile(marathon.movingFrames, 0.5), "ms");
+    const double walkthroughWrites = static_cast<double>(marathon.writes) / static_cast<double>(walkthroughs.size());
+    print("writes of the save record in one walkthrough, mean", walkthroughWrites, "");
+    const Milliseconds handingOver = std::accumulate(marathon.handingOver.begin(), marathon.handingOver.end(), 0.0);
+    print("the game's part of a write, median", 1000 * percentile(marathon.handingOver, 0.5), "us");
+    print("the writes' share of the game's own work in frames", 100 * handingOver / marathon.ownWork, "%");
+    const Stores::Traffic traffic = marathon.traffic();
+    print("a write on the stores' own thread, mean", traffic.writing / std::max(traffic.written, 1), "ms");
     print("peak memory over " + std::to_string(walkthroughs.size()) + " levels", firstPeak, "MiB", "160 MiB");
 
     for (const Walkthrough& walkthrough : walkthroughs)
