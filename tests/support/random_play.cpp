@@ -132,8 +132,9 @@ void RandomPlay::goHome() {
         attempt("tap hmeyes_Btn");
 }
 
+/// Often without warning, whatever the finger is doing.
 void RandomPlay::restart() {
-    if (below(4) > 0)
+    if (below(4) == 0)
         attempt("deactivate");
     game_.play("restart");
 }
@@ -142,8 +143,11 @@ void RandomPlay::reenter() {
     if (handset_.slot() != facts_.slot) // gone on to the next level
         game_.play("restart");
     game_.play("open " + std::to_string(facts_.slot));
-    game_.play(isArmed(handset_, Target("loadbtn")) ? "continue" : "new");
-    lastRest_ = nullptr;
+    // The last rest was on the disk, so the game that goes on from it must not give back what went before it.
+    const bool continuing = isArmed(handset_, Target("loadbtn"));
+    game_.play(continuing ? "continue" : "new");
+    if (!continuing)
+        lastRest_ = nullptr;
     restAndCheck();
 }
 
@@ -158,7 +162,14 @@ void RandomPlay::restAndCheck() {
         lastRest_ = nullptr;
         return;
     }
+    game_.play("frames 1");
     const Json record = handset_.level()->record();
+    Json saved = game_.stored(facts_.store);
+    for (const char* key : {"timeCnt", "score"}) // the clock's ticks go with the next write
+        if (saved.contains(key))
+            saved[key] = record[key];
+    if (saved != record)
+        throw PlayFailure("a frame after coming to rest, the record on the disk is not the game's: " + saved.dump());
     checkCounts(facts_, record);
     if (handset_.level()->clip()["panel"].frame() != 1) // closing it may be what hands an item over
         return;
