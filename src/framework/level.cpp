@@ -14,7 +14,8 @@ Level::Level(const Setting& setting, const std::string& storeName, Record& recor
       layout_(std::make_shared<const Record::Layout>(record.layout())) {
     clip_.onArrival([this] { arrive(); });
     // A level is saved as it is played: whatever ends the application, the player loses at most the last frame.
-    clip_.on(Event::frame, [this] { keepSaved(); }, "saving");
+    clip_.on(
+        Event::frame, [this] { keepSaved(); }, "saving");
 }
 
 void Level::closeUp(const std::string& label, const std::string& name, Story story) {

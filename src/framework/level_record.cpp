@@ -117,7 +117,7 @@ std::function<Json()> Level::writtenRecord() const {
 
 void Level::loadFun() {
     once = false;
-    written_.clear(); // what is believed of it may differ from what the file says
+    written_.clear();   // what is believed of it may differ from what the file says
     gameStatus = false; // a finished game is never saved, whatever the store may say
     timeCnt = believedNumber(so.get("timeCnt"), 1, fullCountdown, fullCountdown);
     score = believedNumber(so.get("score"), 0, highestScore, 0);

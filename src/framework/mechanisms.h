@@ -40,8 +40,8 @@ struct Keyhole {
     void operator()(Prop& prop) const;
 };
 
-/// Gives way to a tool, which is lent for the opening. It has served from the moment it is dropped, and leaves the strip,
-/// if it is spent, once the opening has played.
+/// Gives way to a tool, which is lent for the opening. It has served from the moment it is dropped, and leaves the
+/// strip, if it is spent, once the opening has played.
 struct ToolUse {
     ItemId tool = 0;
     FlagRef used;

@@ -100,8 +100,14 @@ Interruptions::Interruptions(const LevelFacts& facts, const Walkthrough& walkthr
                 continue;
             }
             for (int repeat = 0; repeat < gesture.repeats; ++repeat) {
-                Move move{step,           index, repeat, gesture.command == "up" ? pressedOn : index,
-                          gesture.command != "tap", recordOf(game), {},     pageOf(game),
+                Move move{step,
+                          index,
+                          repeat,
+                          gesture.command == "up" ? pressedOn : index,
+                          gesture.command != "tap",
+                          recordOf(game),
+                          {},
+                          pageOf(game),
                           1};
                 game.play(walkthrough, {{line.number, gesture.command == "tap" ? "tap " + gesture.target : line.text}});
                 move.after = recordOf(game);
@@ -176,19 +182,18 @@ void Interruptions::checkKept(const Move& move, Moment moment, const Json& found
     std::vector<std::string> changed;
     for (const auto& [key, value] : expected.items()) {
         const Json now = found.value(key, Json());
-        const bool sameItems = key != "array" || (std::ranges::all_of(found["array"], heldOrToCome) &&
-                                                  std::ranges::all_of(value, [&](const Json& id) {
-                                                      return std::ranges::find(now, id) != now.end();
-                                                  }));
+        const bool sameItems =
+            key != "array" ||
+            (std::ranges::all_of(found["array"], heldOrToCome) &&
+             std::ranges::all_of(value, [&](const Json& id) { return std::ranges::find(now, id) != now.end(); }));
         const bool sameCount = isFrameworkKey(key) || !value.is_number() || now == value || now == atEnd[key];
         if (value == true && now != true)
             lost.push_back(key);
         else if (!sameItems || !sameCount)
             changed.push_back(key + " is " + now.dump() + ", not " + value.dump());
     }
-    tally.flagsLost += static_cast<int>(std::ranges::count_if(lost, [&](const std::string& flag) {
-        return move.before.value(flag, Json()) != true;
-    }));
+    tally.flagsLost += static_cast<int>(
+        std::ranges::count_if(lost, [&](const std::string& flag) { return move.before.value(flag, Json()) != true; }));
     if (!lost.empty())
         tally.faults.push_back(where + "lost " + joined(lost));
     if (!changed.empty())

@@ -62,6 +62,9 @@ public:
         return status_.value_or(-1);
     }
 
+    /// Whether it has ended, one way or another.
+    bool ended() const { return status_.has_value(); }
+
     std::string output() const { return readFile(scratch_.path() / "output").value_or(""); }
 
 private:

@@ -42,22 +42,35 @@ Surface VirtualScreen::picture() const {
     return picture;
 }
 
-void VirtualScreen::closeWindows() const {
+void VirtualScreen::forEachWindow(const std::function<void(unsigned long window)>& action) const {
     ::Window root = 0;
     ::Window parent = 0;
     ::Window* windows = nullptr;
     unsigned count = 0;
     XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &windows, &count);
-    for (const ::Window window : std::span(windows, count)) {
+    for (const ::Window window : std::span(windows, count))
+        action(window);
+    XFree(windows);
+    XFlush(display_);
+}
+
+void VirtualScreen::destroyWindows() const {
+    forEachWindow([this](::Window window) { XDestroyWindow(display_, window); });
+}
+
+void VirtualScreen::disconnectPrograms() const {
+    forEachWindow([this](::Window window) { XKillClient(display_, window); });
+}
+
+void VirtualScreen::closeWindows() const {
+    forEachWindow([this](::Window window) {
         XEvent event{.xclient = {.type = ClientMessage,
                                  .window = window,
                                  .message_type = XInternAtom(display_, "WM_PROTOCOLS", False),
                                  .format = 32}};
         event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
         XSendEvent(display_, window, False, NoEventMask, &event);
-    }
-    XFree(windows);
-    XFlush(display_);
+    });
 }
 
 } // namespace pellivant

@@ -3,6 +3,8 @@
 #include "sdl/handles.h"
 #include "window/process.h"
 
+#include <functional>
+
 struct _XDisplay; // NOLINT(bugprone-reserved-identifier): Xlib's macros are kept out of the tests
 
 namespace pellivant {
@@ -19,8 +21,14 @@ public:
     Surface picture() const;
     /// Asks every window to close, as a window manager's button would.
     void closeWindows() const;
+    /// Destroys every window from outside, as `xdotool windowclose` does.
+    void destroyWindows() const;
+    /// Closes the display connection of every program that has a window, as the server would on losing it.
+    void disconnectPrograms() const;
 
 private:
+    void forEachWindow(const std::function<void(unsigned long window)>& action) const;
+
     Process server_;
     std::string name_;
     _XDisplay* display_ = nullptr;

@@ -187,6 +187,30 @@ TEST_F(RealWindow, SaysSoWhenTheWalkthroughCannotBeShownAndPlaysOn) {
     EXPECT_NE(program->output().find("cannot open"), std::string::npos) << program->output();
 }
 
+// Nothing warns it of these, so what it has is what it wrote as it was played.
+TEST_F(RealWindow, ALevelGoesOnWhereThePlayerWasAfterAKillOrTheLossOfItsWindowOrDisplay) {
+    const std::vector<std::pair<std::string, std::function<void()>>> endings{
+        {"killed", [this] { program->signal(SIGKILL); }},
+        {"its window destroyed", [this] { screen.destroyWindows(); }},
+        {"cut off from its display", [this] { screen.disconnectPrograms(); }}};
+    launch();
+    play("open 7\n new\n tap mv2\n tap click\n tap magnet\n tap Down_btn");
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        play("tap Right_btn");
+        awaitSamePicture();
+        end();
+        program->wait();
+        ASSERT_TRUE(program->ended());
+        const Json expected = handset().level()->record();
+        for (const auto& [key, value] : expected.items())
+            EXPECT_TRUE(saved(key) == value || key == "score" || key == "timeCnt") << key;
+        launch();
+        resume();
+    }
+    play("expect label f3\nexpect items 11");
+}
+
 TEST_F(RealWindow, TheAcceleratedCanvasPaintsTheSame) {
     // The drivers keep memory to the end.
     launch("SDL_RENDER_DRIVER=opengl ASAN_OPTIONS=detect_leaks=0");

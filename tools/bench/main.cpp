@@ -10,8 +10,8 @@
 #include <sys/resource.h>
 
 #include <iomanip>
-#include <numeric>
 #include <iostream>
+#include <numeric>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -77,7 +77,7 @@ class Marathon {
 public:
     Samples screenChanges;
     Samples movingFrames;
-    Samples decodings; ///< of the screens' backdrops, as a yardstick for this machine
+    Samples decodings;        ///< of the screens' backdrops, as a yardstick for this machine
     Milliseconds ownWork = 0; ///< of the game, in all that it was told while the steps were played
     int writes = 0;           ///< of the save record, while the steps were played
     Samples handingOver;      ///< the game's part of a write: its record, from the level to the stores' thread

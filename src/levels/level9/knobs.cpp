@@ -38,7 +38,9 @@ private:
         prop_.clip.setInput(Input::off);
         const double turned = std::round(tapped.rotation() + degreesPerTap);
         // The turn that sets every knob upright is recorded as it is made, not when the box has opened.
-        const auto upright = [&](std::size_t i) { return std::lround(&knob(i) == &tapped ? turned : knob(i).rotation()) % 360 == 0; };
+        const auto upright = [&](std::size_t i) {
+            return std::lround(&knob(i) == &tapped ? turned : knob(i).rotation()) % 360 == 0;
+        };
         bool solves = true;
         for (std::size_t i = 0; i < startAngles.size(); ++i)
             solves = solves && upright(i);
