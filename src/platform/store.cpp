@@ -223,9 +223,8 @@ void Store::flushSoon() {
         flush();
         return;
     }
-    owner_->writer_->change(file_, make_ ? make_ : std::make_shared<const std::function<Json()>>([copy = *values_] {
-        return copy;
-    }));
+    owner_->writer_->change(
+        file_, make_ ? make_ : std::make_shared<const std::function<Json()>>([copy = *values_] { return copy; }));
     owner_->hearFromWriter();
 }
 
