@@ -14,7 +14,8 @@ constexpr Milliseconds returnFlight = 100;
 void LensViewer::operator()(Prop& prop) const {
     Level& level = prop.level;
     Clip& viewer = prop.clip;
-    prop.always([&viewer, seen = seen] { viewer["afterglow"].setVisible(seen.isSet()); });
+    // At rest only, so that the slide still fades in while the lens shows it.
+    prop.always([&viewer, seen = seen] { viewer["afterglow"].setVisible(seen.isSet() && viewer.frame() == 1); });
     prop.playsLocked("a2", penultimateFrame, finalFrame);
     prop.at(finalFrame, [&viewer] { viewer.show(1); });
     // The clue counts as seen from the moment the lens is laid on, so that no end of the application can lose it.
