@@ -13,6 +13,8 @@ constexpr int largestPiece = 2;
 /// The drop area of each peg.
 constexpr std::array pegAreas{"hit2", "hit", "hit1"};
 constexpr int pegCount = pegAreas.size();
+/// Where the opening of the close-up that the tower leads to begins.
+constexpr int openingFrom = 2;
 
 class Pegs {
 public:
@@ -81,7 +83,12 @@ private:
             return;
         tower_.solved.set();
         prop_.level.DisabledFunc(prop_.clip);
-        prop_.clip.after(300, [this] { prop_.level.clip().show(tower_.leadsTo); });
+        prop_.clip.after(300, [&level = prop_.level, leadsTo = tower_.leadsTo] {
+            level.clip().show(leadsTo);
+            // The flag is set, so what the solve opens there is found open: this once, it still plays its opening.
+            if (Clip* door = level.clip().find("door"); door && door->frame() != openingFrom)
+                door->play(openingFrom);
+        });
     }
 
     Prop& prop_;
