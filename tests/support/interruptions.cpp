@@ -186,7 +186,8 @@ void Interruptions::checkKept(const Move& move, Moment moment, const Json& found
             key != "array" ||
             (std::ranges::all_of(found["array"], heldOrToCome) &&
              std::ranges::all_of(value, [&](const Json& id) { return std::ranges::find(now, id) != now.end(); }));
-        const bool sameCount = isFrameworkKey(key) || !value.is_number() || now == value || now == atEnd[key];
+        const bool sameCount =
+            isFrameworkKey(key) || !value.is_number() || now == value || now == atEnd.value(key, Json());
         if (value == true && now != true)
             lost.push_back(key);
         else if (!sameItems || !sameCount)
