@@ -223,9 +223,13 @@ void Store::flushSoon() {
         flush();
         return;
     }
+    const auto start = std::chrono::steady_clock::now();
     owner_->writer_->change(
         file_, make_ ? make_ : std::make_shared<const std::function<Json()>>([copy = *values_] { return copy; }));
     owner_->hearFromWriter();
+    ++owner_->handed_.soon;
+    owner_->handed_.handing +=
+        std::chrono::duration<Milliseconds, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 bool Store::clear() {
@@ -286,7 +290,10 @@ bool Stores::finishWritingTo(const fs::path& file, bool waiting) {
 }
 
 Stores::Traffic Stores::traffic() const {
-    return writer_->traffic();
+    Traffic traffic = writer_->traffic();
+    traffic.soon = handed_.soon;
+    traffic.handing = handed_.handing;
+    return traffic;
 }
 
 void Stores::note(const std::error_code& error) {

@@ -71,6 +71,8 @@ public:
         int asked = 0;            ///< flushes and clears
         int written = 0;          ///< files replaced or removed: fewer, if a change came while the last still waited
         Milliseconds writing = 0; ///< on the writer's thread, by the wall clock
+        int soon = 0;             ///< of the flushes, those that did not wait for the disk
+        Milliseconds handing = 0; ///< their time on the game's thread
     };
 
     explicit Stores(std::filesystem::path folder);
@@ -107,6 +109,7 @@ private:
     std::map<std::string, Store> stores_;
     std::function<void(const WriteFailure&)> listener_;
     std::optional<WriteFailure> failing_;
+    Traffic handed_; ///< only its figures for the game's thread
 };
 
 } // namespace pellivant

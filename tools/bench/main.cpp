@@ -79,8 +79,8 @@ public:
     Samples movingFrames;
     Samples decodings;        ///< of the screens' backdrops, as a yardstick for this machine
     Milliseconds ownWork = 0; ///< of the game, in all that it was told while the steps were played
-    int writes = 0;           ///< of the save record, while the steps were played
-    Samples handingOver;      ///< the game's part of a write: its record, from the level to the stores' thread
+    int writes = 0;           ///< of the save record as it is played, while the steps were played
+    Samples handingOver;      ///< the game's part of a write: the level's snapshot, handed to the stores' thread
 
     void play(const Walkthrough& walkthrough) {
         player_.play(walkthrough, walkthrough.opening);
@@ -96,13 +96,12 @@ public:
 private:
     void measure(Handset::Happening happening, const Action& deliver) {
         const std::string label = handset_.label();
-        const int asked = traffic().asked;
+        const Stores::Traffic before = traffic();
         const Milliseconds work = timeOf(deliver);
         ownWork += work;
-        if (traffic().asked != asked) {
-            ++writes;
-            // The same once more, as it costs in the middle of play. The stores' thread makes only the later one.
-            handingOver.push_back(timeOf([this] { handset_.level()->saveFun(); }));
+        if (const Stores::Traffic after = traffic(); after.soon != before.soon) {
+            writes += after.soon - before.soon;
+            handingOver.push_back(after.handing - before.handing);
         }
         const Display::Cost cost = display_.refresh(handset_.stage());
         if (handset_.label() != label && happening != Handset::Happening::frame) {
@@ -158,6 +157,7 @@ int main() try {
     print("writes of the save record in one walkthrough, mean", walkthroughWrites, "");
     const Milliseconds handingOver = std::accumulate(marathon.handingOver.begin(), marathon.handingOver.end(), 0.0);
     print("the game's part of a write, median", 1000 * percentile(marathon.handingOver, 0.5), "us");
+    print("the game's part of a write, 99th percentile", 1000 * percentile(marathon.handingOver, 0.99), "us");
     print("the writes' share of the game's own work in frames", 100 * handingOver / marathon.ownWork, "%");
     const Stores::Traffic traffic = marathon.traffic();
     print("a write on the stores' own thread, mean", traffic.writing / std::max(traffic.written, 1), "ms");
