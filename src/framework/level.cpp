@@ -35,27 +35,6 @@ void Level::copy(const std::string& label, const std::string& name, Story story)
     placements_.push_back({false, clip_.numberOf(label), name, Prop::Kind::roomCopy, std::move(story)});
 }
 
-void Level::DisabledFunc(Clip& holder) {
-    if (holder.discarded())
-        return;
-    inputHolder_ = holder;
-    clip_.setInput(Input::off);
-    holder.onDiscard([this] {
-        if (!inputHolder_)
-            EnabledFunc();
-    });
-}
-
-void Level::EnabledFunc() {
-    inputHolder_ = {};
-    clip_.setInput(Input::on);
-}
-
-void Level::releaseInput(const Clip& holder) {
-    if (inputHolder_.get() == &holder)
-        EnabledFunc();
-}
-
 void Level::playSound(const std::string& name) {
     if (!ef_mut)
         platform_.sound.play(name);

@@ -50,12 +50,12 @@ public:
     Json record() const final;
     Json workingFields() const final;
 
-    /// Switches all pointer input of the level off. It comes back by itself if `holder` is discarded meanwhile.
-    void DisabledFunc(Clip& holder);
-    /// Switches it on, however often it was switched off.
-    void EnabledFunc();
-    /// `EnabledFunc`, unless someone else has switched input off since `holder` did.
-    void releaseInput(const Clip& holder);
+    /// Holds all pointer input of the level off for `holder`, until it releases it or is discarded. Input is on again
+    /// once no clip holds it.
+    void DisabledFunc(Clip& holder) { clip_.holdInput(holder); }
+    void releaseInput(const Clip& holder) { clip_.releaseInput(holder); }
+    /// Ends every hold.
+    void EnabledFunc() { clip_.releaseAllInput(); }
     void playSound(const std::string& name);
 
     /// The game is won: stops the clock and the music, clears the store, and unwires the arrows and icons.
@@ -119,7 +119,6 @@ private:
     Record& record_;
     Flags flags_;
     std::vector<Placement> placements_;
-    ClipRef inputHolder_;
     bool ending_ = false;
     std::shared_ptr<const Record::Layout> layout_;
     std::vector<int> written_; ///< the snapshot of the record as last written; empty if the store has not got it

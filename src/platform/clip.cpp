@@ -91,8 +91,6 @@ void Clip::discard() {
     discarded_ = true;
     frameTimer_ = 0;
     stage_.forget(*this);
-    if (onDiscard_)
-        onDiscard_();
     for (const Entry& entry : entries_)
         if (entry.clip)
             entry.clip->discard();
@@ -290,6 +288,21 @@ void Clip::fire(Event event) {
     for (const Handler& handler : std::vector(handlers_))
         if (handler.event == event && !discarded_)
             handler.action();
+}
+
+void Clip::holdInput(Clip& holder) {
+    std::erase_if(holders_, [](const ClipRef& each) { return !each; });
+    if (!holder.discarded() &&
+        std::ranges::none_of(holders_, [&](const ClipRef& each) { return each.get() == &holder; }))
+        holders_.emplace_back(holder);
+}
+
+void Clip::releaseInput(const Clip& holder) {
+    std::erase_if(holders_, [&](const ClipRef& each) { return !each || each.get() == &holder; });
+}
+
+bool Clip::held() const {
+    return std::ranges::any_of(holders_, [](const ClipRef& each) { return bool(each); });
 }
 
 Point Clip::pointer() const {

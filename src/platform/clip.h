@@ -146,8 +146,6 @@ public:
     /// A script that only stops the clip.
     void stopAt(const Frame& frame);
     void onArrival(Action action) { onArrival_ = std::move(action); }
-    /// It runs while the tree is being rearranged, and so must not move any clip to another frame.
-    void onDiscard(Action action) { onDiscard_ = std::move(action); }
     /// Gives the role to each child of this name that is placed from now on, or whose first script is yet to run.
     void cast(std::string childName, Role role);
 
@@ -207,8 +205,18 @@ public:
     bool hasPointerHandler() const;
     bool handCursor() const { return handCursor_; }
     void setHandCursor(bool hand) { handCursor_ = hand; }
-    Input input() const { return input_; }
+    /// Off while any hold lasts, and otherwise as set.
+    Input input() const { return held() ? Input::off : input_; }
+    /// What the clip is, for taps, whenever nothing holds it.
     void setInput(Input input) { input_ = input; }
+    /// Switches input off for this clip and all that it holds while `holder` has it held, for an animation that no tap
+    /// may interrupt. Holds by different clips add up, and input is back once each has been released or its holder
+    /// discarded. A clip holds once, however often it asks.
+    void holdInput(Clip& holder);
+    void releaseInput(const Clip& holder);
+    /// Ends every hold.
+    void releaseAllInput() { holders_.clear(); }
+    bool held() const;
     /// The pointer, in this clip's coordinates.
     Point pointer() const;
     /// Makes the clip follow the pointer, in place of any other: by its origin, or else by where it was grasped.
@@ -275,7 +283,6 @@ private:
     unsigned arrivals_ = 0; ///< lets a running arrival notice that it has been overtaken
     TimerId frameTimer_ = 0;
     Action onArrival_;
-    Action onDiscard_;
     std::vector<std::pair<int, Action>> scripts_;
     std::vector<std::pair<std::string, Role>> roles_;
     std::vector<Handler> handlers_;
@@ -290,6 +297,7 @@ private:
     bool visible_ = true;
     bool handCursor_ = false;
     Input input_ = Input::on;
+    std::vector<ClipRef> holders_;
     std::optional<Glow> glow_;
     std::string text_;
     std::vector<Line> lines_;

@@ -151,7 +151,7 @@ bool Clip::pixelsOverlap(const Clip& other) const {
 }
 
 Clip* Clip::pick(Point point, bool armedOnly) {
-    if (input_ == Input::off)
+    if (input() == Input::off)
         return nullptr;
     armedOnly = (armedOnly || input_ == Input::armedOnly) && !hasPointerHandler();
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {

@@ -59,12 +59,13 @@ void Loader::releaseHalt() {
 void Loader::LoadCompleteFun() {
     shell_.currentSWF = &shell_.nArr[shell_.ntmc()](shell_.clip()["red"], shell_.platform, host_);
     shell_.currentSWF->clip().show(levelFrame::title);
-    shell_.DisabledFunc();
+    shell_.DisabledFunc(shell_.currentSWF->clip());
     shell_.clip().after(titlePageDeafness, [this] { ListenerCallFun(); });
 }
 
 void Loader::ListenerCallFun() {
-    shell_.EnabledFunc();
+    if (shell_.currentSWF)
+        shell_.EnabledFunc(shell_.currentSWF->clip());
     host_.ListenerFun();
 }
 

@@ -30,7 +30,6 @@ void NetworkPause::readInterfaces() {
         shell_.hasWifi = interface.active;
         if (interface.active)
             return;
-        shell_.hasMobile = false;
     }
 }
 

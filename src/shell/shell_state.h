@@ -48,14 +48,13 @@ public:
     bool timedeactive = false;           ///< the application is deactivated, on the menu frame
     bool gameInterPause = false;         ///< the network pause is in force
     bool hasWifi = false;
-    bool hasMobile = false;
     bool RequestFilled = false; ///< a video is ready to show
     std::optional<VideoAd> interstitialVideoAd;
     MyVar myVar;
 
     Clip& clip() const { return clip_; }
     int ntmc() const { return myVar.ntmc; }
-    bool online() const { return hasWifi || hasMobile; }
+    bool online() const { return hasWifi; }
     bool onMenuFrame() const { return clip_.shows(shellFrame::menu); }
     bool onFinalPage() const { return currentSWF && currentSWF->clip().label() == levelFrame::finalPage; }
     /// A level is running and has got beyond its first pages.
@@ -68,11 +67,9 @@ public:
     /// No write of the stores has failed since the last that succeeded.
     bool progressKept() const { return !platform.stores.failing(); }
 
-    /// Pointer input, for the shell and all that it holds.
-    void DisabledFunc() const { clip_.setInput(Input::off); }
-    void EnabledFunc() const { clip_.setInput(Input::on); }
-    void DisFunc() const { DisabledFunc(); }
-    void EnFunc() const { EnabledFunc(); }
+    /// Holds pointer input off for the shell and all that it holds, while `holder` lasts or until it releases it.
+    void DisabledFunc(Clip& holder) const { clip_.holdInput(holder); }
+    void EnabledFunc(const Clip& holder) const { clip_.releaseInput(holder); }
 
 private:
     Clip& clip_;

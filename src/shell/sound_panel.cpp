@@ -59,13 +59,13 @@ void SoundPanel::cls_fun() {
 }
 
 void SoundPanel::slideTo(Point place, double seconds) {
-    shell_.DisFunc();
+    shell_.DisabledFunc(panel());
     panel().tween({.seconds = seconds, .to = place}, [this] { mutTween(); });
 }
 
 void SoundPanel::mutTween() {
     shell_.currentSWF->mutStart = false;
-    shell_.EnFunc();
+    shell_.EnabledFunc(panel());
 }
 
 } // namespace pellivant

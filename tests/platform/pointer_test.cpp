@@ -54,6 +54,37 @@ TEST_F(Pointer, PassesThroughWhatIsHiddenClearLightOrSwitchedOff) {
     EXPECT_EQ(picked({50, 50}), "under");
 }
 
+TEST_F(Pointer, InputIsHeldUntilEveryHolderHasLetGoOrIsGone) {
+    Clip& level = sketch(R"(<g name="room"><use name="door" href="#box"/></g>
+                            <g name="flight"/><g name="slide"/><g name="copy"><use name="hit" href="#box" x="300"/></g>)");
+    Clip& room = level["room"];
+    room["door"].arm(Event::click, [] {});
+    const auto pickedDoor = [&] { return picked({50, 50}) == "door"; };
+
+    room.holdInput(level["flight"]);
+    room.holdInput(level["slide"]);
+    room.holdInput(level["slide"]);
+    EXPECT_FALSE(pickedDoor());
+    room.releaseInput(level["slide"]);
+    EXPECT_FALSE(pickedDoor()) << "a later holder's release ends only its own hold";
+    EXPECT_EQ(room.input(), Input::off);
+    room.setInput(Input::on);
+    EXPECT_FALSE(pickedDoor()) << "a hold is apart from what the clip is set to take";
+    level["flight"].remove();
+    EXPECT_TRUE(pickedDoor()) << "a hold ends with its holder";
+
+    room.holdInput(level["slide"]);
+    room.holdInput(room);
+    room.releaseAllInput();
+    EXPECT_TRUE(pickedDoor());
+
+    Clip& copy = level["copy"];
+    copy.setInput(Input::armedOnly);
+    copy.holdInput(copy);
+    copy.releaseInput(copy);
+    EXPECT_EQ(copy.input(), Input::armedOnly) << "a release leaves a room copy passing taps through";
+}
+
 TEST_F(Pointer, HitTestsFollowShapeTransformAndWindow) {
     Clip& level = sketch(R"svg(<circle name="ring" r="40" fill="none" stroke="red" stroke-width="20"
                                        transform="translate(200 200) scale(2 1)"/>

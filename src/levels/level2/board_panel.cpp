@@ -70,7 +70,11 @@ private:
             cell(number).show(1);
             cell(number).disarm();
         }
-        prop_.clip.after(200, [this] { prop_.clip["box"].play("a2"); });
+        // The box holds input for its own opening, from its first frame.
+        prop_.clip.after(200, [this] {
+            prop_.clip["box"].play("a2");
+            prop_.level.releaseInput(prop_.clip);
+        });
     }
 
     Prop& prop_;

@@ -58,7 +58,7 @@ private:
     }
 
     void slide(Clip& first, Clip& second) {
-        prop_.clip.setInput(Input::off);
+        prop_.clip.holdInput(prop_.clip);
         first.tween({.seconds = slideSeconds, .to = second.position()});
         second.tween({.seconds = slideSeconds, .to = first.position()}, [this] { tweenEndFun(); });
     }
@@ -72,7 +72,7 @@ private:
     }
 
     void tweenEndFun() {
-        prop_.clip.setInput(Input::on);
+        prop_.clip.releaseInput(prop_.clip);
         if (solvedWith(0, 0))
             latch_.solve(400);
     }

@@ -32,14 +32,14 @@ private:
     void slide(std::size_t index, const std::string& fromCell, const std::string& toCell, int step) {
         Clip& from = panel(index)[fromCell];
         Clip& to = panel(index)[toCell];
-        panel(index).setInput(Input::off);
+        panel(index).holdInput(panel(index));
         // The slide that solves the board is recorded as it is made, not when the cell has got there.
         std::vector raised = raised_;
         raised[index] += step;
         if (raised == rules_.answer && rules_.gate.holds())
             rules_.solved.set();
         from.tween({.seconds = 0.4, .to = to.position()}, [this, index, step, &from, &to, home = from.position()] {
-            panel(index).setInput(Input::on);
+            panel(index).releaseInput(panel(index));
             from.moveTo(home);
             to.show(from.frame());
             from.show(emptyCell);

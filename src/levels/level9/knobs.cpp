@@ -35,7 +35,7 @@ private:
 
     /// A tap on a knob.
     void mcclick(Clip& tapped) {
-        prop_.clip.setInput(Input::off);
+        prop_.clip.holdInput(prop_.clip);
         const double turned = std::round(tapped.rotation() + degreesPerTap);
         // The turn that sets every knob upright is recorded as it is made, not when the box has opened.
         const auto upright = [&](std::size_t i) {
@@ -51,7 +51,7 @@ private:
 
     /// The end of its turn.
     void endFun() {
-        prop_.clip.setInput(Input::on);
+        prop_.clip.releaseInput(prop_.clip);
         for (std::size_t i = 0; i < startAngles.size(); ++i)
             if (std::lround(knob(i).rotation()) % 360 != 0)
                 return;
