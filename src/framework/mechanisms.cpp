@@ -171,6 +171,36 @@ void Reveals::operator()(Prop& prop) const {
     prop.whenReleased(frame, [seen = seen] { seen.set(); });
 }
 
+void ClueButtons::operator()(Prop& prop) const {
+    if (spent.holds())
+        return;
+    for (std::size_t n = 1; n <= seen.size(); ++n) {
+        prop.interlude(clues, n);
+        if (!reminders.empty())
+            prop.always([&clip = prop.clip, reminder = numbered(reminders, n), flag = seen[n - 1]] {
+                if (Clip* shown = clip.find(reminder))
+                    shown->setVisible(flag.isSet());
+            });
+        prop.at(prop.rest(), [&clip = prop.clip, n, clue = numbered(clues, n), flag = seen[n - 1]] {
+            clip[numbered("a", n)].arm(Event::click, [&clip, clue, flag] {
+                flag.set();
+                clip.play(clue);
+            });
+        });
+    }
+}
+
+void Flash::operator()(Clip& button) const {
+    if (glow) {
+        button.setGlow(glow);
+        button.after(lasts, [&button] { button.setGlow({}); });
+        return;
+    }
+    Clip& lit = child.empty() ? button : button[child];
+    lit.show(2);
+    lit.after(lasts, [&lit] { lit.show(1); });
+}
+
 void LeadsTo::operator()(Prop& prop) const {
     prop.at(prop.rest(), [&prop, label = label] { prop.level.clip().show(label); });
 }

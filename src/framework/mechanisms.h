@@ -108,12 +108,33 @@ struct Reveals {
     void operator()(Prop& prop) const;
 };
 
+/// The buttons `a1`, `a2`, ... play the clues at the labels `<clues>1`, `<clues>2`, ... as often as they are tapped,
+/// and the clip goes back to where its story has got to.
+struct ClueButtons {
+    std::vector<FlagRef> seen;
+    std::string clues = "d";
+    /// `<reminders>N` shows once the Nth clue has been seen, since the clue itself is over in a moment.
+    std::string reminders;
+    Condition spent = never(); ///< the buttons are not armed then
+
+    void operator()(Prop& prop) const;
+};
+
 /// Is found on another frame because of something that happened elsewhere.
 struct Follows {
     Condition when;
     Frame frame = finalFrame;
 
     void operator()(Prop& prop) const { prop.restsOn(frame, when); }
+};
+
+/// What a button does at a tap: it lights up for a moment, by showing frame 2 of itself or of a child, or by a glow.
+struct Flash {
+    std::string child; ///< empty for the button itself
+    std::optional<Glow> glow;
+    Milliseconds lasts = 200;
+
+    void operator()(Clip& button) const;
 };
 
 /// Sends the level to another screen.

@@ -1,5 +1,6 @@
 #include "framework/prop.h"
 
+#include "framework/item.h"
 #include "framework/level.h"
 
 namespace pellivant {
@@ -109,6 +110,17 @@ void Prop::playsLocked(const Frame& from, const Frame& inputOn, const Frame& to)
 void Prop::whenReleased(const Frame& frame, Action action) {
     if (live())
         released_.emplace_back(clip.numberOf(frame), std::move(action));
+}
+
+void Prop::interlude(const std::string& prefix, std::size_t number) {
+    const int last = endOfStretch(clip, prefix, number);
+    playsLocked(numbered(prefix, number), last - 1, last);
+    at(last, [this, rest = rest_] { clip.show(rest); });
+}
+
+int endOfStretch(const Clip& clip, const std::string& prefix, std::size_t number) {
+    const std::string next = numbered(prefix, number + 1);
+    return clip.hasLabel(next) ? clip.numberOf(next) - 1 : clip.length();
 }
 
 void Prop::cast(const std::string& childName, Story story) {

@@ -83,6 +83,9 @@ public:
     void restsOn(const Frame& frame, Condition when);
     /// Frames that the clip plays with input off. It stops on `to`.
     void playsLocked(const Frame& from, const Frame& inputOn, const Frame& to);
+    /// The stretch from the label `<prefix><number>` to the next such label plays with input off, and the clip then
+    /// goes back to where the story has got to.
+    void interlude(const std::string& prefix, std::size_t number);
     /// Gives a child a story of its own, each time that it is placed.
     void cast(const std::string& childName, Story story);
     /// A frame script that room copies do not run.
@@ -106,6 +109,10 @@ private:
     std::vector<Action> always_;
     std::vector<std::pair<int, Action>> released_; ///< by the frame that a latch opens onto
 };
+
+/// The last frame of the stretch that begins on the label `<prefix><number>`: the frame before the next such label,
+/// or the clip's last.
+int endOfStretch(const Clip& clip, const std::string& prefix, std::size_t number);
 
 /// Works in the room copy just as it does in the close-up.
 Mechanism alsoInRoom(Mechanism mechanism);

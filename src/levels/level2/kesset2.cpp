@@ -52,17 +52,11 @@ Mechanism turnsIcon(ItemId id) {
     return [id](Prop& prop) { prop.at(prop.rest(), [&prop, id] { prop.level.inventory.strip.icon(id).show(2); }); };
 }
 
-void flashKey(Clip& key) {
-    Clip& flash = key["cc"];
-    flash.show(2);
-    flash.after(150, [&flash] { flash.show(1); });
-}
-
 /// A key of the typewriter, `c1` to `c10`, prints its figure on the paper, as far as the paper goes.
 void typeKey(Clip& key) {
     static constexpr std::string_view figures = "1489702635";
     static constexpr std::size_t paperWidth = 8;
-    flashKey(key);
+    Flash{.child = "cc", .lasts = 150}(key);
     Clip& paper = (*key.parent())["typed"];
     const std::string& typed = paper.text();
     const std::size_t printed = (typed.size() + 2) / 3;

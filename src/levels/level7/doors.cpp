@@ -4,22 +4,6 @@
 #include "framework/mechanisms.h"
 
 namespace pellivant::level7 {
-namespace {
-
-/// The last frame of the stretch that begins on this label.
-int endOf(const Clip& clip, const std::string& prefix, std::size_t number) {
-    const std::string next = numbered(prefix, number + 1);
-    return clip.hasLabel(next) ? clip.numberOf(next) - 1 : clip.length();
-}
-
-/// A stretch that plays with input off, and returns to where the story has got to.
-void interlude(Prop& prop, const std::string& prefix, std::size_t number) {
-    const int last = endOf(prop.clip, prefix, number);
-    prop.playsLocked(numbered(prefix, number), last - 1, last);
-    prop.at(last, [&clip = prop.clip, rest = prop.rest()] { clip.show(rest); });
-}
-
-} // namespace
 
 void TwoLids::operator()(Prop& prop) const {
     const Condition bothOpen{first, second};
@@ -54,7 +38,7 @@ void Swallows::operator()(Prop& prop) const {
     for (std::size_t n = 1; n <= slots.size(); ++n) {
         const std::string label = numbered(prefix, n);
         if (n < slots.size())
-            interlude(prop, prefix, n);
+            prop.interlude(prefix, n);
         else
             prop.playsLocked(label, prop.clip.numberOf(to) - 1, to);
         const auto swallow = [&level, &clip = prop.clip, slot = slots[n - 1], label, completeSet] {
@@ -72,22 +56,6 @@ void Swallows::operator()(Prop& prop) const {
     prop.restsOn(to, allIn);
 }
 
-void ClueSpots::operator()(Prop& prop) const {
-    for (std::size_t n = 1; n <= seen.size(); ++n) {
-        interlude(prop, "j", n);
-        prop.always([&clip = prop.clip, n, flag = seen[n - 1]] {
-            if (Clip* reminder = clip.find(numbered("star", n)))
-                reminder->setVisible(flag.isSet());
-        });
-        prop.at(prop.rest(), [&clip = prop.clip, n, flag = seen[n - 1]] {
-            clip[numbered("a", n)].arm(Event::click, [&clip, n, flag] {
-                flag.set();
-                clip.play(numbered("j", n));
-            });
-        });
-    }
-}
-
 void Views::operator()(Prop& prop) const {
     constexpr std::size_t turns = 4;
     int view = prop.rest();
@@ -101,7 +69,7 @@ void Views::operator()(Prop& prop) const {
             });
         });
         if (n <= turns) {
-            view = endOf(prop.clip, "b", n);
+            view = endOfStretch(prop.clip, "b", n);
             prop.playsLocked(turn, view - 1, view);
         }
     }

@@ -24,14 +24,6 @@ struct Swallows {
     void operator()(Prop& prop) const;
 };
 
-/// The spots `a1`, `a2`, ... play the clues "j1", "j2", ... as often as they are tapped. A clue is over in a
-/// moment, so its `star<N>` stays in view afterwards.
-struct ClueSpots {
-    std::vector<FlagRef> seen;
-
-    void operator()(Prop& prop) const;
-};
-
 /// Five views. The spot `a<N>` of each plays on to the next, and that of the last leads round to the second.
 struct Views {
     FlagRef allSeen;

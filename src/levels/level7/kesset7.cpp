@@ -45,14 +45,9 @@ Style seasideStyle() {
             .dialsWrap = false};
 }
 
-void glowBriefly(Clip& button) {
-    button.setGlow(Glow{.strength = 3});
-    button.after(200, [&button] { button.setGlow({}); });
-}
-
 /// A tapped pebble of the letter board stays pressed in, numbered in the order of the taps.
 void pressInTurn(Clip& pebble) {
-    glowBriefly(pebble);
+    Flash{.glow = Glow{.strength = 3}}(pebble);
     if (pebble.frame() != 1 || pebble.parent() == nullptr)
         return;
     const auto children = pebble.parent()->children();
@@ -276,7 +271,8 @@ void Kesset7::describeDoors() {
     closeUp("f14", {Bolts{spanner, v.spanner_hit, "s", 4, Bolts::Hidden::asTheNextBegins}, Reveals{v.countclick, 2},
                     Offer{"egg", eggBasket}});
     closeUp("f21", {Swallows{round, "b", v.round_hit, "a3", "seat"}, Keyhole{jar, v.jar_hit, {.to = "a5"}},
-                    Swallows{egg, "e", v.egg_hit, "a6", "nest"}, ClueSpots{{v.jar1, v.jar2, v.jar3, v.jar4}}});
+                    Swallows{egg, "e", v.egg_hit, "a6", "nest"},
+                    ClueButtons{.seen = {v.jar1, v.jar2, v.jar3, v.jar4}, .clues = "j", .reminders = "star"}});
 
     const Story arrowSocket{[](Prop& socket) { socket.playsLocked(2, penultimateFrame, finalFrame); }};
     closeUp("f28", {Lid{v.click12, {.to = "a3"}, "click1"}, within("s1", arrowSocket), within("s2", arrowSocket),

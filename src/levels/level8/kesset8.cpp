@@ -39,8 +39,7 @@ Lid flap(Flag& opened) {
 
 /// A press lights the button for a moment and one more pip of its ring, which keeps the count until the box is left.
 void lightUp(Clip& button) {
-    button.show(2);
-    button.after(200, [&button] { button.show(1); });
+    Flash{}(button);
     Clip& tally = button["tally"];
     tally.show(std::min(tally.frame() + 1, tally.length()));
 }

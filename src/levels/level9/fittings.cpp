@@ -18,22 +18,6 @@ void Passage::operator()(Prop& prop) const {
     });
 }
 
-void ClueButtons::operator()(Prop& prop) const {
-    if (spent.holds())
-        return;
-    Clip& clip = prop.clip;
-    for (std::size_t n = 1; n <= seen.size(); ++n) {
-        const int first = clip.numberOf(numbered("d", n));
-        const int last = n < seen.size() ? clip.numberOf(numbered("d", n + 1)) - 1 : clip.length();
-        prop.playsLocked(first, last - 1, last);
-        prop.at(last, [&clip] { clip.show(1); });
-        clip[numbered("a", n)].arm(Event::click, [&clip, first, flag = seen[n - 1]] {
-            flag.set();
-            clip.play(first);
-        });
-    }
-}
-
 void Blind::operator()(Prop& prop) const {
     if (spent.holds())
         return;

@@ -19,14 +19,6 @@ struct Passage {
     void operator()(Prop& prop) const;
 };
 
-/// The buttons `a1`, `a2`, ... play the clues at the labels "d1", "d2", ..., as often as they are tapped.
-struct ClueButtons {
-    std::vector<FlagRef> seen;
-    Condition spent;
-
-    void operator()(Prop& prop) const;
-};
-
 /// `click` raises it and `click1` lowers it again, from the label "a2".
 struct Blind {
     FlagRef seen;
