@@ -3,24 +3,78 @@
 #include "framework/item.h"
 
 namespace pellivant {
+namespace {
+
+constexpr int figures = 10;
+
+class CodeEntry {
+public:
+    CodeEntry(Prop& prop, TapSequence lock)
+        : clip_(prop.clip), lock_(std::move(lock)),
+          latch_(prop.latch(lock_.relocks ? FlagRef() : lock_.solved, lock_.opening)) {
+        latch_.whenWaiting([this] { arm(); });
+    }
+
+private:
+    Clip& button(int number) const { return clip_[numbered(lock_.prefix, number)]; }
+
+    void arm() {
+        entered_.clear();
+        for (int number = 1; number <= lock_.buttons; ++number)
+            button(number).arm(Event::click, [this, number] { tap(number); });
+        if (!lock_.clearKey.empty())
+            clip_[lock_.clearKey].arm(Event::click, [this] { wipe(); });
+    }
+
+    void tap(int number) {
+        if (lock_.respond)
+            lock_.respond(button(number));
+        entered_.push_back(number);
+        showEntry();
+        if (entered_ == lock_.code && lock_.gate.holds()) {
+            solve();
+        } else if (lock_.refused != TapSequence::Refused::spoilsTheEntry && entered_.size() >= lock_.code.size()) {
+            entered_.clear();
+            if (lock_.refused == TapSequence::Refused::isWiped)
+                wipe();
+        }
+    }
+
+    void showEntry() const {
+        if (lock_.display.empty())
+            return;
+        std::string shown;
+        for (const int number : entered_)
+            shown += std::to_string(number % figures);
+        clip_[lock_.display].setText(shown);
+    }
+
+    void wipe() {
+        entered_.clear();
+        showEntry();
+        for (int number = 1; number <= lock_.buttons && lock_.wiped; ++number)
+            lock_.wiped(button(number));
+    }
+
+    void solve() const {
+        for (int number = 1; number <= lock_.buttons; ++number)
+            button(number).disarm();
+        lock_.solved.set();
+        latch_.open();
+        if (lock_.then)
+            lock_.then();
+    }
+
+    Clip& clip_;
+    TapSequence lock_;
+    Latch latch_;
+    std::vector<int> entered_;
+};
+
+} // namespace
 
 void TapSequence::operator()(Prop& prop) const {
-    const Latch latch = prop.latch(solved, {});
-    latch.whenWaiting([&clip = prop.clip, latch, lock = *this] {
-        auto& entered = clip.attach<std::vector<int>>();
-        for (int number = 1; number <= lock.buttons; ++number) {
-            Clip& button = clip[numbered(lock.prefix, number)];
-            button.arm(Event::click, [&button, &entered, number, latch, lock] {
-                lock.respond(button);
-                entered.push_back(number);
-                if (entered != lock.code || !lock.gate.holds())
-                    return;
-                latch.open();
-                if (lock.then)
-                    lock.then();
-            });
-        }
-    });
+    prop.clip.attach<CodeEntry>(prop, *this);
 }
 
 } // namespace pellivant

@@ -7,15 +7,29 @@
 
 namespace pellivant {
 
-/// A lock of buttons that opens if the very first taps after the clip is shown are its code.
+/// A lock of buttons `<prefix>1`, `<prefix>2`, ... that opens when they are tapped in the order of its code, if the
+/// gate holds then. Each showing begins a new entry.
 struct TapSequence {
+    /// What becomes of an entry that is not the code.
+    enum class Refused {
+        spoilsTheEntry, ///< it only grows, so only the very first taps after the clip is shown can open it
+        staysShown,     ///< at the code's length it is dropped, and the display keeps it until the next tap
+        isWiped,        ///< at the code's length it is dropped and wiped off the display
+    };
+
     int buttons = 0;
     std::vector<int> code; ///< the numbers in the buttons' names
     Condition gate;
     FlagRef solved;
-    std::string prefix = "d"; ///< the buttons are d1, d2, ...
-    Role respond;             ///< what a button does at a tap
-    Action then;              ///< at the solving tap
+    Opening opening;
+    std::string prefix = "d";
+    std::string display;  ///< a text field that shows the last figure of each button's number, if any
+    std::string clearKey; ///< a button that wipes the entry, if any
+    Refused refused = Refused::spoilsTheEntry;
+    bool relocks = false; ///< it is found locked on every showing, even once solved, and takes its code again
+    Role respond;         ///< what a button does at a tap
+    Role wiped;           ///< what each button does when the entry is wiped
+    Action then;          ///< at the solving tap
 
     void operator()(Prop& prop) const;
 };

@@ -239,7 +239,7 @@ void Kesset3::describeMachines() {
     closeUp("f12", "mbx",
             {Keyhole{mobile, v.mobile_hitted, {.to = "p1"}}, Lid{v.receiver_click, {.inputOn = "p2", .to = "p3"}},
              Lid{.opened = v.Number_click, .child = "w2"},
-             Phone{.number = "m4m9m2m1m8m5m7m3m6m10",
+             Phone{.number = {4, 9, 2, 1, 8, 5, 7, 3, 6, 10},
                    .gate = v.books_click,
                    .dialled = v.Number_dailed,
                    .answered = v.call_received,

@@ -2,14 +2,14 @@
 
 #include "framework/prop.h"
 
-#include <string>
+#include <vector>
 
 namespace pellivant::level3 {
 
 /// The telephone's keys `m1` to `m10` and its screen `mm`. The right number brings a call, and the answered call a
 /// clue.
 struct Phone {
-    std::string number; ///< the names of its keys, run together
+    std::vector<int> number; ///< the numbers in its keys' names; `m10` is 0
     Condition gate;
     FlagRef dialled;
     FlagRef answered;

@@ -4,7 +4,7 @@
 #include "framework/mechanisms.h"
 #include "framework/swap_puzzle.h"
 #include "framework/tap_counts.h"
-#include "level4/keypad.h"
+#include "framework/tap_sequence.h"
 #include "level4/light_patterns.h"
 #include "level4/maze.h"
 
@@ -153,7 +153,16 @@ void Kesset4::describeLocks() {
                    Offer{"pt", bulb, v.bulb_taken1}});
     closeUp("f10", {Maze{.started = v.maze_clicked, .solved = v.maze_solved}, Offer{"pt1", star, v.star_taken4}});
     closeUp("f26",
-            {Keypad{.code = "2729", .gate = {v.blue_A_clue_seen, v.blue_B_clue_seen}, .opened = v.num_lock_opened},
+            {TapSequence{.buttons = 9, // its 0 is dead
+                         .code = {2, 7, 2, 9},
+                         .gate = {v.blue_A_clue_seen, v.blue_B_clue_seen},
+                         .solved = v.num_lock_opened,
+                         .opening = {.inputOn = finalFrame},
+                         .prefix = "n",
+                         .display = "txt",
+                         .clearKey = "canclebtn",
+                         .refused = TapSequence::Refused::staysShown,
+                         .relocks = true},
              LeadsTo{"main"}});
 
     // The tile puzzle hides the switch of the lamp, in whose light the music symbols show.

@@ -70,16 +70,16 @@ TEST_F(Level3, LeavingASolvedBoxBeforeItOpensLeavesInputOn) {
             expect armed pt2)");
 }
 
-TEST_F(Level3, ThePhoneWantsTheBooksAndJudgesTheEntryByItsLength) {
+TEST_F(Level3, ThePhoneWantsTheBooksAndJudgesTheTenthKey) {
     beginIn(12, {"Number_click"});
-    dial(number);
-    play("expect value Number_dailed false\nexpect text mbx.txt 4921857360\nexpect not armed mbx.m11");
+    dial({10, 10, 10, 1, 1, 1, 1, 1, 1});
+    play("expect frame mbx.m10 2\nexpect text mbx.txt 000111111");
     dial({1});
-    play("expect frame mbx.m1 1");
-    dial(std::vector(10, 5));
-    play("expect frame mbx.m5 2");
+    play("expect frame mbx.m10 1\nexpect frame mbx.m1 1");
+    dial(number);
+    play("expect value Number_dailed false\nexpect frame mbx.m4 1\nexpect not armed mbx.m11");
     dial({5});
-    play("expect frame mbx.m5 1");
+    play("expect text mbx.txt 5");
 }
 
 TEST_F(Level3, LeavingThePhoneBeforeItRingsKeepsTheCall) {
