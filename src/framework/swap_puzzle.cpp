@@ -5,27 +5,57 @@
 namespace pellivant {
 namespace {
 
-constexpr double slideSeconds = 0.4;
-
 class SwapBoard {
 public:
     SwapBoard(Prop& prop, SwapPuzzle rules)
-        : prop_(prop), rules_(std::move(rules)), latch_(prop.latch(rules_.solved, rules_.opening)) {
+        : prop_(prop), rules_(std::move(rules)), latch_(prop.latch(rules_.solved, rules_.opening)),
+          faces_(rules_.frmArr) {
         latch_.whenWaiting([this] { MoveFun1(); });
-        prop.always([this] { showFaces(); });
+        prop.always([this] { showFaces(rules_.solved.isSet() ? rules_.crctArr : faces_); });
     }
 
 private:
-    int tileCount() const { return static_cast<int>(rules_.frmArr.size()); }
-    Clip& tile(int number) const { return prop_.clip[numbered("m", number)]; }
-    bool isEmpty(int number) const { return tile(number).frame() == rules_.emptyFace; }
+    int tileCount() const { return static_cast<int>(faces_.size()); }
+    Clip& tile(int number) const { return prop_.clip[numbered(rules_.tiles, number)]; }
+    bool movesPieces() const { return !rules_.pieces.empty(); }
+    /// What shows the face of a place, and so glows and slides.
+    Clip& shownAt(int number) const {
+        return movesPieces() ? prop_.clip[numbered(rules_.pieces, face(number))] : tile(number);
+    }
+    int face(int number) const { return faces_[number - 1]; }
+    bool isEmpty(int number) const { return face(number) == rules_.emptyFace; }
 
-    /// Wherever the tiles are in view, a room copy included, they show the start or else the solution.
-    void showFaces() const {
+    /// Where the face of a place stands when nothing moves.
+    Point home(int number) const { return movesPieces() ? homes_[number - 1] : tile(number).position(); }
+
+    /// Wherever the board is in view, a room copy of faces included.
+    void showFaces(const std::vector<int>& faces) {
+        if (movesPieces() && !prop_.live())
+            return;
+        if (movesPieces() && homes_.empty())
+            findHomes();
         for (int n = 1; n <= tileCount(); ++n) {
-            const int face = (rules_.solved.isSet() ? rules_.crctArr : rules_.frmArr)[n - 1];
-            if (Clip* shown = prop_.clip.find(numbered("m", n)); shown && face != 0)
-                shown->show(face);
+            if (faces[n - 1] == 0)
+                continue;
+            if (!movesPieces()) {
+                if (Clip* shown = prop_.clip.find(numbered(rules_.tiles, n)))
+                    shown->show(faces[n - 1]);
+            } else if (Clip* piece = prop_.clip.find(numbered(rules_.pieces, faces[n - 1]));
+                       piece && n <= homes_.size()) {
+                piece->moveTo(homes_[n - 1]);
+            }
+        }
+    }
+
+    /// The art draws the pieces at the start, which says where each place is.
+    void findHomes() {
+        for (const int start : rules_.frmArr) {
+            const Clip* piece = prop_.clip.find(numbered(rules_.pieces, start));
+            if (!piece) {
+                homes_.clear();
+                return;
+            }
+            homes_.push_back(piece->position());
         }
     }
 
@@ -33,6 +63,8 @@ private:
     void MoveFun1() {
         for (int n = 1; n <= tileCount(); ++n)
             tile(n).arm(Event::click, [this, n] { fun1(n); });
+        for (std::size_t arrow = 1; arrow <= rules_.arrows.size(); ++arrow)
+            prop_.clip[rules_.arrows[arrow - 1]].arm(Event::click, [this, arrow] { steer(static_cast<int>(arrow)); });
     }
 
     bool mayGo(int from, int to) const { return rules_.nextArr(from, to) && (!rules_.emptyFace || isEmpty(to)); }
@@ -49,7 +81,9 @@ private:
     void fun1(int number) {
         if (rules_.raisesTappedTile)
             tile(number).bringToFront();
-        if (temp == 0) {
+        if (rules_.steer) {
+            select(number);
+        } else if (temp == 0) {
             const int partner = partnerOf(number);
             if (partner != 0)
                 select(number);
@@ -57,66 +91,97 @@ private:
                 slide(number, partner);
         } else if (mayGo(temp, number)) {
             slide(temp, number);
-        } else if (rules_.deselectsAfter && deselection_ == 0) {
-            deselection_ = prop_.clip.after(*rules_.deselectsAfter, [this] { deselect(); });
+        } else if (rules_.deselectsAfter) {
+            fading_ = shownAt(std::exchange(temp, 0));
+            deselection_ = prop_.clip.after(*rules_.deselectsAfter, [this] { endFading(); });
             if (rules_.testsOnDeselecting)
                 checkFun();
         }
     }
 
+    /// A tap on an arrow.
+    void steer(int arrow) {
+        if (temp == 0)
+            return;
+        const std::optional<int> to = rules_.steer(temp, arrow);
+        if (to && (!rules_.emptyFace || isEmpty(*to)))
+            slide(temp, *to);
+    }
+
     void select(int number) {
+        endFading();
+        if (temp != 0)
+            shownAt(temp).setGlow({});
         temp = number;
-        tile(number).setGlow(rules_.glow);
+        shownAt(number).setGlow(rules_.glow);
     }
 
     void deselect() {
-        prop_.clip.stage().clear(std::exchange(deselection_, 0));
-        tile(std::exchange(temp, 0)).setGlow({});
+        if (temp != 0)
+            shownAt(std::exchange(temp, 0)).setGlow({});
     }
 
-    void slide(int first, int second) {
+    /// The glow of a dropped selection.
+    void endFading() {
         prop_.clip.stage().clear(std::exchange(deselection_, 0));
-        prop_.level.DisabledFunc(prop_.clip);
-        tile(second).setGlow(rules_.glow);
-        // The swap that solves the board is recorded as it is made, not when the tiles have got there.
-        if (solvedWith(first, second))
+        if (fading_)
+            fading_->setGlow({});
+        fading_ = {};
+    }
+
+    Clip& inputHeld() const { return rules_.slideHoldsOnlyTheBoard ? prop_.clip : prop_.level.clip(); }
+
+    void slide(int first, int second) {
+        endFading();
+        inputHeld().holdInput(prop_.clip);
+        const Point firstHome = home(first);
+        const Point secondHome = home(second);
+        Clip& moving = shownAt(first);
+        if (!isEmpty(second)) {
+            shownAt(second).setGlow(rules_.glow);
+            shownAt(second).tween({.seconds = rules_.slideSeconds, .to = firstHome});
+        }
+        // The board changes at once and its pictures follow, so the swap that solves it is recorded as it is made.
+        std::swap(faces_[first - 1], faces_[second - 1]);
+        if (solved())
             latch_.release();
-        const Point firstHome = tile(first).position();
-        const Point secondHome = tile(second).position();
-        tile(first).tween({.seconds = slideSeconds, .to = secondHome});
-        tile(second).tween({.seconds = slideSeconds, .to = firstHome}, [=, this] {
-            tile(first).moveTo(firstHome);
-            tile(second).moveTo(secondHome);
-            endFun(tile(first), tile(second));
+        moving.tween({.seconds = rules_.slideSeconds, .to = secondHome}, [=, this] {
+            if (!movesPieces()) {
+                tile(first).moveTo(firstHome);
+                tile(second).moveTo(secondHome);
+            }
+            endFun(first, second);
         });
     }
 
     /// The end of a swap.
-    void endFun(Clip& first, Clip& second) {
-        const int face = first.frame();
-        first.show(second.frame());
-        second.show(face);
-        second.setGlow({});
-        deselect();
-        prop_.level.releaseInput(prop_.clip);
+    void endFun(int first, int second) {
+        showFaces(faces_);
+        shownAt(first).setGlow({});
+        shownAt(second).setGlow({});
+        temp = 0;
+        if (rules_.steer)
+            select(second);
+        else
+            deselect();
+        inputHeld().releaseInput(prop_.clip);
         checkFun();
     }
 
-    /// Whether the board is solved once the faces of these tiles have changed places.
-    bool solvedWith(int first, int second) const {
-        for (int n = 1; n <= tileCount(); ++n) {
-            const int face = tile(n == first ? second : n == second ? first : n).frame();
-            if (rules_.crctArr[n - 1] != 0 && face != rules_.crctArr[n - 1])
+    bool solved() const {
+        for (int n = 1; n <= tileCount(); ++n)
+            if (rules_.crctArr[n - 1] != 0 && face(n) != rules_.crctArr[n - 1])
                 return false;
-        }
         return rules_.gate.holds();
     }
 
     void checkFun() {
-        if (!solvedWith(0, 0))
+        if (!solved())
             return;
         for (int n = 1; n <= tileCount(); ++n)
             tile(n).disarm();
+        for (const std::string& arrow : rules_.arrows)
+            prop_.clip[arrow].disarm();
         if (rules_.opensAfter == 0)
             latch_.open();
         else
@@ -128,7 +193,10 @@ private:
     Prop& prop_;
     SwapPuzzle rules_;
     Latch latch_;
-    int temp = 0; ///< the selected tile, if any
+    std::vector<int> faces_;
+    std::vector<Point> homes_; ///< of the places, where the pieces travel
+    int temp = 0;              ///< the selected tile, if any
+    ClipRef fading_;
     TimerId deselection_ = 0;
 };
 

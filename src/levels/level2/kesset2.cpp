@@ -2,9 +2,9 @@
 
 #include "framework/dials.h"
 #include "framework/mechanisms.h"
+#include "framework/swap_puzzle.h"
 #include "framework/tap_sequence.h"
 #include "level2/board_panel.h"
-#include "level2/tile_rails.h"
 #include "level2/viewers.h"
 
 #include <string>
@@ -297,7 +297,20 @@ void Kesset2::describeLocks() {
     closeUp("f21", {opensAfterThePad, Offer{"glass1", glass1}, Offer{"glass2", glass2}, Offer{"glass3", glass3},
                     Offer{"glass4", glass4}});
 
-    closeUp("f24", {TileRails{.gate = v.ScrollClue, .solved = v.ScrollDone}, Offer{"bulb", bulb}});
+    // The tiles s1 to s8 ride two rails of four, and the fixed zones hit1 to hit8 above them take the taps.
+    closeUp("f24", {SwapPuzzle{.frmArr = {3, 1, 4, 2, 8, 6, 5, 7},
+                               .crctArr = {1, 2, 3, 4, 5, 6, 7, 8},
+                               .nextArr = inRows(4),
+                               .gate = v.ScrollClue,
+                               .solved = v.ScrollDone,
+                               .opensAfter = 400,
+                               .tiles = "hit",
+                               .pieces = "s",
+                               .deselectsAfter = 200,
+                               .slideSeconds = 0.5,
+                               .slideHoldsOnlyTheBoard = true,
+                               .glow = {.colour = 0xFFFF00, .blur = 2, .strength = 5}},
+                    Offer{"bulb", bulb}});
     closeUp("f32", {Lid{.opened = v.open3, .child = "open3"},
                     BoardPanel{.stages = {{{1, 3, 7, 11, 13}, {v.LensClue, v.Board1Clue}, v.CrtCount1},
                                           {{2, 6, 7, 8, 12}, {v.LensClue, v.Board2Clue}, v.CrtCount2},

@@ -2,9 +2,11 @@
 
 #include "framework/dials.h"
 #include "framework/mechanisms.h"
+#include "framework/swap_puzzle.h"
 #include "level3/disc_change.h"
 #include "level3/phone.h"
-#include "level3/tile_board.h"
+
+#include <array>
 
 namespace pellivant::level3 {
 namespace {
@@ -35,6 +37,36 @@ Style level3Style() {
     Style style = Style::leisurely(camera);
     style.wayOutFinishes = false;
     return style;
+}
+
+// The puzzle box's board: six columns of four cells, numbered down each column. Its tiles start and end in the two
+// outer columns, and all between them is empty.
+constexpr int boxRows = 4;
+constexpr int boxCells = 24;
+constexpr int emptyTile = 9;
+
+std::vector<int> boxBoard(const std::array<int, boxRows>& left, const std::array<int, boxRows>& right) {
+    std::vector<int> faces(boxCells, emptyTile);
+    std::ranges::copy(left, faces.begin());
+    std::ranges::copy(right, faces.end() - boxRows);
+    return faces;
+}
+
+/// Its arrows are left, up, right and down. Nothing moves up or down in the first column, or down in the last.
+std::optional<int> steerInTheBox(int cell, int arrow) {
+    enum { left = 1, up, right, down };
+    const int row = (cell - 1) % boxRows;
+    const bool first = cell <= boxRows;
+    const bool last = cell > boxCells - boxRows;
+    if (arrow == left && !first)
+        return cell - boxRows;
+    if (arrow == right && !last)
+        return cell + boxRows;
+    if (arrow == up && row > 0 && !first)
+        return cell - 1;
+    if (arrow == down && row < boxRows - 1 && !first && !last)
+        return cell + 1;
+    return std::nullopt;
 }
 
 /// A loop that skips its first frame while the music is on, and stands on it otherwise.
@@ -263,11 +295,16 @@ void Kesset3::describeMachines() {
 
 void Kesset3::describePages() {
     page(2, "rr", {Keyhole{lens, v.lens_hitted}, Reveals{v.num_clue_seen, 2}});
-    page(3,
-         {Lid{v.box_click, {.to = 2}},
-          TileBoard{
-              .start = {{1, 2, 3, 4}, {5, 6, 7, 8}}, .goal = {{7, 8, 6, 5}, {4, 1, 2, 3}}, .solved = v.puzzle_solved},
-          Offer{"pts", roundLens, v.roundlens_taken4}});
+    page(3, {Lid{v.box_click, {.to = 2}},
+             SwapPuzzle{.frmArr = boxBoard({1, 2, 3, 4}, {5, 6, 7, 8}),
+                        .crctArr = boxBoard({7, 8, 6, 5}, {4, 1, 2, 3}),
+                        .solved = v.puzzle_solved,
+                        .tiles = "board.m",
+                        .emptyFace = emptyTile,
+                        .arrows = {"board.r1", "board.r2", "board.r3", "board.r4"},
+                        .steer = steerInTheBox,
+                        .glow = {.colour = 0xFFFFFF, .blur = 7}},
+             Offer{"pts", roundLens, v.roundlens_taken4}});
     page(4, "cam",
          {Keyhole{roundLens, v.roundlens_hitted1, {.to = "L1"}}, Reveals{v.again_hitted1, 2},
           Keyhole{roundLens, v.roundlens_hitted2, {.to = "L3"}}, Reveals{v.again_hitted2, "L2"},
