@@ -20,29 +20,33 @@ private:
         return prop_.clip[dials_.buttons.empty() ? dialName(index) : numbered(dials_.buttons, index + 1)];
     }
 
-    /// Arms the dials.
+    /// Arms the dials, which start on the faces that the art gives them.
     void NumberFun() {
-        for (std::size_t i = 0; i < dials_.answer.size(); ++i)
-            control(i).arm(Event::click, [this, i] { FunCall(prop_.clip[dialName(i)]); });
+        faces_.clear();
+        for (std::size_t i = 0; i < dials_.answer.size(); ++i) {
+            faces_.push_back(prop_.clip[dialName(i)].frame());
+            control(i).arm(Event::click, [this, i] { FunCall(i); });
+        }
     }
 
     /// Turns one.
-    void FunCall(Clip& dial) {
-        if (prop_.level.style.dialsWrap && dial.shows(finalFrame))
-            dial.show(dials_.firstFace);
-        else
-            dial.showNext();
+    void FunCall(std::size_t index) {
+        Clip& dial = prop_.clip[dialName(index)];
+        const int last = dial.length();
+        int& face = faces_[index];
+        face = face < last ? face + 1 : prop_.level.style.dialsWrap ? dials_.firstFace : last;
+        dial.show(face);
         NumberFunDone();
     }
 
-    bool showsAnswer(const Clip& dial, std::size_t index) const {
-        return std::ranges::count(dials_.answer[index].frames, dial.frame()) != 0;
+    bool isAnswer(int face, std::size_t index) const {
+        return std::ranges::count(dials_.answer[index].frames, face) != 0;
     }
 
     /// Opens the lock if all is right.
     void NumberFunDone() {
         for (std::size_t i = 0; i < dials_.answer.size(); ++i)
-            if (!showsAnswer(prop_.clip[dialName(i)], i))
+            if (!isAnswer(faces_[i], i))
                 return;
         if (!dials_.gate.holds())
             return;
@@ -56,13 +60,14 @@ private:
     /// A lock that is found open shows what opened it, wherever its dials are still in view.
     void showAnswerOnceSolved() const {
         for (std::size_t i = 0; i < dials_.answer.size() && dials_.solved.isSet(); ++i)
-            if (Clip* dial = prop_.clip.find(dialName(i)); dial && !showsAnswer(*dial, i))
+            if (Clip* dial = prop_.clip.find(dialName(i)); dial && !isAnswer(dial->frame(), i))
                 dial->show(dials_.answer[i].frames.front());
     }
 
     Prop& prop_;
     Dials dials_;
     Latch latch_;
+    std::vector<int> faces_; ///< what each dial shows
 };
 
 } // namespace

@@ -28,6 +28,11 @@ void Latch::release() const {
 }
 
 void Latch::move() const {
+    if (!leadsTo_.empty()) {
+        prop_->level.releaseInput(prop_->clip);
+        prop_->level.clip().show(leadsTo_);
+        return;
+    }
     if (prop_->clip.frame() != to_) {
         prop_->clip.play(from_);
         return;
@@ -83,6 +88,17 @@ Latch Prop::latch(FlagRef done, const Opening& opening) {
     latch.done_ = done;
     latch.previous_ = restingLatch_;
     latch.at_ = clip.numberOf(opening.at.value_or(rest_));
+    latch.leadsTo_ = opening.leadsTo;
+    if (!latch.leadsTo_.empty()) {
+        latch.from_ = latch.to_ = latch.at_;
+        restingLatch_ = done;
+        // Found solved, as a game saved on its way out may be, it goes on to where it leads.
+        at(latch.at_, [this, done, leadsTo = opening.leadsTo] {
+            if (done.isSet())
+                level.clip().show(leadsTo);
+        });
+        return latch;
+    }
     latch.to_ = clip.numberOf(opening.to);
     latch.from_ = clip.numberOf(opening.from.value_or(std::min(latch.at_ + 1, latch.to_)));
     if (latch.from_ == latch.to_) {

@@ -27,6 +27,9 @@ struct Opening {
     std::optional<Frame> inputOn; ///< the frame before `to`, unless given
     Frame to = finalFrame;        ///< where it comes to rest, and where it is found on later visits
     bool showsInRoom = true;      ///< whether the room copy follows
+    /// The level goes to this screen in place of the clip's playing on, and whenever the clip is found open. The clip
+    /// itself stays where it is.
+    std::string leadsTo;
 };
 
 /// What holds a clip shut until its flag is set: the part that every lid, lock and puzzle has in common.
@@ -54,6 +57,7 @@ private:
     Prop* prop_ = nullptr;
     FlagRef done_;
     FlagRef previous_; ///< of a latch before it that waits on the same frame
+    std::string leadsTo_;
     int at_ = 0;
     int from_ = 0;
     int to_ = 0;

@@ -10,7 +10,14 @@ constexpr int emptyCell = 2;
 
 class Board {
 public:
-    Board(Prop& prop, ColumnBoard rules) : prop_(prop), rules_(std::move(rules)), raised_(rules_.answer.size()) {
+    Board(Prop& prop, ColumnBoard rules)
+        : prop_(prop), rules_(std::move(rules)), latch_(prop.latch(rules_.solved, {.leadsTo = rules_.leadsTo})),
+          raised_(rules_.answer.size()) {
+        latch_.whenWaiting([this] { arm(); });
+    }
+
+private:
+    void arm() {
         for (std::size_t i = 0; i < raised_.size(); ++i) {
             for (int column = 1; column <= columns; ++column) {
                 panel(i)[numbered("a", column)].on(Event::click, [this, i, column] {
@@ -25,7 +32,6 @@ public:
         }
     }
 
-private:
     Clip& panel(std::size_t index) const { return prop_.clip[numbered("m", index + 1)]; }
     int firstRaised(std::size_t index) const { return columns + 1 - raised_[index]; }
 
@@ -37,7 +43,7 @@ private:
         std::vector raised = raised_;
         raised[index] += step;
         if (raised == rules_.answer && rules_.gate.holds())
-            rules_.solved.set();
+            latch_.release();
         from.tween({.seconds = 0.4, .to = to.position()}, [this, index, step, &from, &to, home = from.position()] {
             panel(index).releaseInput(panel(index));
             from.moveTo(home);
@@ -51,12 +57,12 @@ private:
     void checkfun() {
         if (raised_ != rules_.answer || !rules_.gate.holds())
             return;
-        rules_.solved.set();
-        prop_.level.clip().show(rules_.leadsTo);
+        latch_.open();
     }
 
     Prop& prop_;
     ColumnBoard rules_;
+    Latch latch_;
     std::vector<int> raised_;
 };
 

@@ -226,12 +226,7 @@ void Kesset9::describeFurniture() {
 void Kesset9::describeCloseUps() {
     // These locks do not open in their close-up: the level goes back to the room, where the box is found open.
     const auto lock = [this](const std::string& label, const std::string& itsRoom, Dials dials) {
-        dials.then = [this, itsRoom] { clip()["door"].after(200, [this, itsRoom] { clip().show(itsRoom); }); };
-        // A game saved in that moment goes on in the room, as the lock would have led it there.
-        whenShown(label, [this, itsRoom, solved = dials.solved] {
-            if (solved.isSet())
-                clip().show(itsRoom);
-        });
+        dials.opening = {.leadsTo = itsRoom};
         closeUp(label, {std::move(dials)});
     };
     lock("f6", "f1", {.answer = {6, 9, 10, 7}, .gate = v.click7, .solved = v.num58});

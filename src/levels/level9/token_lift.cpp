@@ -22,7 +22,8 @@ constexpr std::array<Station, 4> stations{
 
 class Lift {
 public:
-    Lift(Prop& prop, TokenLift rules) : level_(prop.level), clip_(prop.clip), rules_(std::move(rules)) {
+    Lift(Prop& prop, TokenLift rules)
+        : clip_(prop.clip), rules_(std::move(rules)), latch_(prop.latch(rules_.solved, {.leadsTo = rules_.leadsTo})) {
         prop.at(1, [this] {
             showWindows();
             showCells(0);
@@ -83,7 +84,7 @@ private:
         auto placed = tokens_;
         placed[row] = carried_;
         if (placed == goalTokens)
-            rules_.solved.set();
+            latch_.release();
         const Point carrierHome = carrier(row).position();
         const Point slotHome = slot(row).position();
         carrier(row).tween({.seconds = 0.4, .to = slotHome});
@@ -102,13 +103,12 @@ private:
         showWindows();
         if (tokens_ != goalTokens)
             return;
-        rules_.solved.set();
-        level_.clip().show(rules_.leadsTo);
+        latch_.open();
     }
 
-    Level& level_;
     Clip& clip_;
     TokenLift rules_;
+    Latch latch_;
     std::array<int, 4> tokens_ = startTokens;
     int carried_ = empty;
     bool moving_ = false;
