@@ -104,7 +104,7 @@ private:
         if (temp == 0)
             return;
         const std::optional<int> to = rules_.steer(temp, arrow);
-        if (to && (!rules_.emptyFace || isEmpty(*to)))
+        if (to && *to >= 1 && *to <= tileCount() && (!rules_.emptyFace || isEmpty(*to)))
             slide(temp, *to);
     }
 
