@@ -95,7 +95,7 @@ void Inventory::fly(ItemId id, const Style::Flight& flight) {
 void Inventory::forloop2() {
     Clip& called = level_.clip()["called"];
     called.setX(parkedLeft);
-    level_.releaseInput(called);
+    level_.EnabledFunc(called);
     showCounts();
     strip.funloop(array);
 }

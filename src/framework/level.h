@@ -50,10 +50,10 @@ public:
     Json record() const final;
     Json workingFields() const final;
 
-    /// Holds all pointer input of the level off for `holder`, until it releases it or is discarded. Input is on again
-    /// once no clip holds it.
+    /// Holds all pointer input of the level off for `holder`, until it lets go or is discarded. Input is on again once
+    /// no clip holds it.
     void DisabledFunc(Clip& holder) { clip_.holdInput(holder); }
-    void releaseInput(const Clip& holder) { clip_.releaseInput(holder); }
+    void EnabledFunc(const Clip& holder) { clip_.releaseInput(holder); }
     /// Ends every hold.
     void EnabledFunc() { clip_.releaseAllInput(); }
     void playSound(const std::string& name);

@@ -29,7 +29,7 @@ void Latch::release() const {
 
 void Latch::move() const {
     if (!leadsTo_.empty()) {
-        prop_->level.releaseInput(prop_->clip);
+        prop_->level.EnabledFunc(prop_->clip);
         prop_->level.clip().show(leadsTo_);
         return;
     }
@@ -38,7 +38,7 @@ void Latch::move() const {
         return;
     }
     // No script runs for a clip that stays where it is, so the next stage is armed from here.
-    prop_->level.releaseInput(prop_->clip);
+    prop_->level.EnabledFunc(prop_->clip);
     for (const auto& [latch, arm] : prop_->waiters_)
         if (latch.done_.exists() && latch.waiting())
             arm();
@@ -103,7 +103,7 @@ Latch Prop::latch(FlagRef done, const Opening& opening) {
     latch.from_ = clip.numberOf(opening.from.value_or(std::min(latch.at_ + 1, latch.to_)));
     if (latch.from_ == latch.to_) {
         clip.stopAt(latch.to_);
-        clip.script(latch.to_, [this] { level.releaseInput(clip); });
+        clip.script(latch.to_, [this] { level.EnabledFunc(clip); });
     } else {
         playsLocked(latch.from_, opening.inputOn.value_or(std::max(latch.to_ - 1, latch.from_ + 1)), latch.to_);
     }
@@ -119,7 +119,7 @@ void Prop::restsOn(const Frame& frame, Condition when) {
 
 void Prop::playsLocked(const Frame& from, const Frame& inputOn, const Frame& to) {
     at(from, [this] { level.DisabledFunc(clip); });
-    at(inputOn, [this] { level.releaseInput(clip); });
+    at(inputOn, [this] { level.EnabledFunc(clip); });
     clip.stopAt(to);
 }
 

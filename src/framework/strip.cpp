@@ -65,7 +65,7 @@ void Strip::showPage(int page) {
     Clip& content = clip()["content"];
     content.stopTweens();
     content.moveTo({content.position().x, level_.style.scroll.head - page * level_.style.scroll.step});
-    level_.releaseInput(content);
+    level_.EnabledFunc(content);
 }
 
 void Strip::lightButtons() {

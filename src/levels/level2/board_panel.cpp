@@ -36,7 +36,7 @@ private:
 
     /// Begins a stage.
     void StartFun() {
-        prop_.level.releaseInput(prop_.clip);
+        prop_.level.EnabledFunc(prop_.clip);
         taps_.clear();
         for (int number = 1; number <= cells; ++number) {
             cell(number).show(1);
@@ -73,7 +73,7 @@ private:
         // The box holds input for its own opening, from its first frame.
         prop_.clip.after(200, [this] {
             prop_.clip["box"].play("a2");
-            prop_.level.releaseInput(prop_.clip);
+            prop_.level.EnabledFunc(prop_.clip);
         });
     }
 

@@ -49,7 +49,7 @@ void GlassViewer::operator()(Prop& prop) const {
         seen.set();
         page[name].play("a2");
         page.after(glassLentFor, [&level] { level.hand.giveBack(); }); // GlassFun
-        page.after(glassLentFor + returnFlight, [&level, &page] { level.releaseInput(page); });
+        page.after(glassLentFor + returnFlight, [&level, &page] { level.EnabledFunc(page); });
     };
     level.hand.accept(page, {.item = glass,
                              .when = [&page, name] { return page[name].shows("a1"); },

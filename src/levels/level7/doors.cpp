@@ -45,7 +45,7 @@ void Swallows::operator()(Prop& prop) const {
             slot.set();
             clip.play(label);
             const Milliseconds delay = level.style.fullSocketsOpenAfter;
-            clip.after(delay, [&level, &clip] { level.releaseInput(clip); });
+            clip.after(delay, [&level, &clip] { level.EnabledFunc(clip); });
             level.inventory.strip.clip().after(delay, completeSet);
         };
         if (prop.live())

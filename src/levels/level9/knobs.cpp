@@ -24,7 +24,7 @@ public:
         });
         prop.clip.cast("opening", [this](Clip& opening) {
             opening.script(finalFrame, [this] {
-                prop_.level.releaseInput(prop_.clip);
+                prop_.level.EnabledFunc(prop_.clip);
                 prop_.clip.show(openStage);
             });
         });
