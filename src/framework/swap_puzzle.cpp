@@ -35,13 +35,13 @@ private:
         if (movesPieces() && homes_.empty())
             findHomes();
         for (int n = 1; n <= tileCount(); ++n) {
-            if (faces[n - 1] == 0)
+            const int shown = faces[n - 1];
+            if (shown == 0)
                 continue;
             if (!movesPieces()) {
-                if (Clip* shown = prop_.clip.find(numbered(rules_.tiles, n)))
-                    shown->show(faces[n - 1]);
-            } else if (Clip* piece = prop_.clip.find(numbered(rules_.pieces, faces[n - 1]));
-                       piece && n <= homes_.size()) {
+                if (Clip* place = prop_.clip.find(numbered(rules_.tiles, n)))
+                    place->show(shown);
+            } else if (Clip* piece = prop_.clip.find(numbered(rules_.pieces, shown)); piece && !homes_.empty()) {
                 piece->moveTo(homes_[n - 1]);
             }
         }

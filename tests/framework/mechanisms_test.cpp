@@ -164,12 +164,13 @@ TEST_F(Mechanisms, PiecesTravelBetweenThePlacesThatTakeTheTaps) {
     EXPECT_TRUE(sketch.flags().solved);
 }
 
+constexpr int empty = 3;
+
 TEST_F(Mechanisms, ArrowsSteerTheSelectedTileAloneIntoAnEmptyCell) {
     const std::string box = R"(<g name="door" frames="3">
         <use name="m1" href="#box" frames="3"/><use name="m2" href="#box" x="100" frames="3"/>
         <use name="m3" href="#box" x="200" frames="3"/>
         <use name="r1" href="#box" y="200"/><use name="r2" href="#box" x="100" y="200"/></g>)";
-    constexpr int empty = 3;
     SketchLevel& sketch = level(box, [](SketchLevel& level) {
         level.prop("main", "door",
                    {SwapPuzzle{.frmArr = {empty, 1, 2},
