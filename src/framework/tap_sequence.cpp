@@ -5,8 +5,6 @@
 namespace pellivant {
 namespace {
 
-constexpr int figures = 10;
-
 class CodeEntry {
 public:
     CodeEntry(Prop& prop, TapSequence lock)
@@ -44,8 +42,10 @@ private:
         if (lock_.display.empty())
             return;
         std::string shown;
-        for (const int number : entered_)
-            shown += std::to_string(number % figures);
+        for (std::size_t i = 0; i < entered_.size() && i < lock_.displayHolds; ++i) {
+            const auto figure = static_cast<std::size_t>(entered_[i] - 1);
+            shown += (i == 0 ? "" : lock_.spacing) + lock_.figures.substr(std::min(figure, lock_.figures.size()), 1);
+        }
         clip_[lock_.display].setText(shown);
     }
 

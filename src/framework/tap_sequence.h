@@ -23,8 +23,11 @@ struct TapSequence {
     FlagRef solved;
     Opening opening;
     std::string prefix = "d";
-    std::string display;  ///< a text field that shows the last figure of each button's number, if any
-    std::string clearKey; ///< a button that wipes the entry, if any
+    std::string display;                ///< a text field that shows the entry, a figure to a tap, if any
+    std::string figures = "1234567890"; ///< the figure of each button, from the first
+    std::string spacing;                ///< between the figures on the display
+    std::size_t displayHolds = 99;      ///< figures; later taps still count
+    std::string clearKey;               ///< a button that wipes the entry, if any
     Refused refused = Refused::spoilsTheEntry;
     bool relocks = false; ///< it is found locked on every showing, even once solved, and takes its code again
     Role respond;         ///< what a button does at a tap

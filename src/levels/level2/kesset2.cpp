@@ -52,19 +52,6 @@ Mechanism turnsIcon(ItemId id) {
     return [id](Prop& prop) { prop.at(prop.rest(), [&prop, id] { prop.level.inventory.strip.icon(id).show(2); }); };
 }
 
-/// A key of the typewriter, `c1` to `c10`, prints its figure on the paper, as far as the paper goes.
-void typeKey(Clip& key) {
-    static constexpr std::string_view figures = "1489702635";
-    static constexpr std::size_t paperWidth = 8;
-    Flash{.child = "cc", .lasts = 150}(key);
-    Clip& paper = (*key.parent())["typed"];
-    const std::string& typed = paper.text();
-    const std::size_t printed = (typed.size() + 2) / 3;
-    const std::size_t figure = std::stoul(key.name().substr(1)) - 1;
-    if (printed < paperWidth && figure < figures.size())
-        paper.setText(typed + (typed.empty() ? "" : "  ") + figures[figure]);
-}
-
 /// The slots of the weather machine hold input off while they light up.
 void slotLights(Prop& prop) {
     for (const char* slot : {"box2", "box3", "box4", "box5"})
@@ -280,7 +267,11 @@ void Kesset2::describeLocks() {
                       .code = {4, 6, 3, 8, 5, 2},
                       .gate = v.SymbolClue,
                       .prefix = "c",
-                      .respond = typeKey,
+                      .display = "typed", // on its paper, as far as that goes
+                      .figures = "1489702635",
+                      .spacing = "  ",
+                      .displayHolds = 8,
+                      .respond = Flash{.child = "cc", .lasts = 150},
                       .then = leadToTheBox}});
     // A game saved as the pad leads on goes on at the box, which opens as it comes into view.
     whenShown("f20", [this] {
