@@ -54,6 +54,25 @@ TEST_F(Mechanisms, ACodeIsJudgedAsItsLockSays) {
     }
 }
 
+TEST_F(Mechanisms, TheDisplayShowsEachButtonsFigureAsFarAsItReaches) {
+    SketchLevel& sketch = level(keys, [](SketchLevel& level) {
+        level.prop("main", "door",
+                   {TapSequence{.buttons = 3,
+                                .code = {1, 2, 3, 1},
+                                .solved = level.flags().solved,
+                                .display = "txt",
+                                .figures = "719",
+                                .spacing = " ",
+                                .displayHolds = 3}});
+    });
+    for (const int number : {1, 2, 3})
+        tap(key(number));
+    EXPECT_EQ(sketch.clip()["door.txt"].text(), "7 1 9");
+    tap(key(1));
+    EXPECT_EQ(sketch.clip()["door.txt"].text(), "7 1 9");
+    EXPECT_TRUE(sketch.flags().solved);
+}
+
 TEST_F(Mechanisms, ACodeWaitsForItsGateAndALockThatRelocksTakesItAgain) {
     for (const bool relocks : {false, true}) {
         SCOPED_TRACE(relocks);
