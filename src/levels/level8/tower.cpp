@@ -13,18 +13,19 @@ constexpr int largestPiece = 2;
 /// The drop area of each peg.
 constexpr std::array pegAreas{"hit2", "hit", "hit1"};
 constexpr int pegCount = pegAreas.size();
+constexpr Milliseconds leavesAfter = 300;
 /// Where the opening of the close-up that the tower leads to begins.
 constexpr int openingFrom = 2;
 
 class Pegs {
 public:
-    Pegs(Prop& prop, const Tower& tower) : prop_(prop), tower_(tower) {
-        for (int peg = 0; peg < pegCount; ++peg) {
-            for (int tier = 0; tier < height; ++tier) {
-                slot(peg, tier).show(peg == 0 ? largestPiece + tier : emptySlot);
+    Pegs(Prop& prop, const Latch& latch, std::string leadsTo)
+        : prop_(prop), latch_(latch), leadsTo_(std::move(leadsTo)) {
+        pegs_.front() = {largestPiece, largestPiece + 1, largestPiece + 2, largestPiece + 3, largestPiece + 4};
+        for (int peg = 0; peg < pegCount; ++peg)
+            for (int tier = 0; tier < height; ++tier)
                 slot(peg, tier).arm(Event::press, [this, peg, tier] { mcclick(peg, tier); });
-            }
-        }
+        showPegs();
         prop.clip.on(Event::releaseAnywhere, [this] { mcup(); });
     }
 
@@ -37,11 +38,13 @@ private:
 
     Clip& slot(int peg, int tier) const { return prop_.clip[numbered("m", peg * height + tier + 1)]; }
 
-    int piecesOn(int peg) const {
-        int count = 0;
-        while (count < height && slot(peg, count).frame() != emptySlot)
-            ++count;
-        return count;
+    int piecesOn(int peg) const { return static_cast<int>(pegs_[peg].size()); }
+
+    /// The slots show the pieces that the pegs hold.
+    void showPegs() const {
+        for (int peg = 0; peg < pegCount; ++peg)
+            for (int tier = 0; tier < height; ++tier)
+                slot(peg, tier).show(tier < piecesOn(peg) ? pegs_[peg][tier] : emptySlot);
     }
 
     /// A press lifts the top piece of a peg.
@@ -62,49 +65,51 @@ private:
         piece->stopDrag();
         for (int peg = 0; peg < pegCount; ++peg) {
             if (peg != from && piece->boundsOverlap(prop_.clip[pegAreas[peg]])) {
-                land(*piece, peg);
+                land(from, peg);
                 break;
             }
         }
         piece->moveTo(home);
+        showPegs();
         checkfun();
     }
 
-    void land(Clip& piece, int peg) const {
-        const int tier = piecesOn(peg);
-        if (tier > 0 && slot(peg, tier - 1).frame() > piece.frame())
+    /// A piece rests only on a larger one, whose frame comes before its own.
+    void land(int from, int peg) {
+        const int piece = pegs_[from].back();
+        if (!pegs_[peg].empty() && pegs_[peg].back() > piece)
             return;
-        slot(peg, tier).show(piece.frame());
-        piece.show(emptySlot);
+        pegs_[from].pop_back();
+        pegs_[peg].push_back(piece);
     }
 
-    void checkfun() {
+    /// The solve is recorded as the last piece lands, and the level then goes where the tower leads. There the flag
+    /// has already opened the way, so this once its opening still plays.
+    void checkfun() const {
         if (piecesOn(pegCount - 1) < height)
             return;
-        tower_.solved.set();
+        latch_.release();
         prop_.level.DisabledFunc(prop_.clip);
-        prop_.clip.after(300, [&level = prop_.level, leadsTo = tower_.leadsTo] {
+        prop_.clip.after(leavesAfter, [&level = prop_.level, leadsTo = leadsTo_] {
             level.clip().show(leadsTo);
-            // The flag is set, so what the solve opens there is found open: this once, it still plays its opening.
             if (Clip* door = level.clip().find("door"); door && door->frame() != openingFrom)
                 door->play(openingFrom);
         });
     }
 
     Prop& prop_;
-    Tower tower_;
+    Latch latch_;
+    std::string leadsTo_;
+    std::array<std::vector<int>, pegCount> pegs_; ///< the frames of the pieces on each peg, bottom first
     std::optional<Lifted> lifted_;
 };
 
 } // namespace
 
 void Tower::operator()(Prop& prop) const {
-    prop.at(prop.rest(), [&prop, tower = *this] {
-        if (tower.solved.isSet())
-            prop.level.clip().show(tower.leadsTo);
-        else
-            prop.clip.attach<Pegs>(prop, tower);
-    });
+    // Found solved, as a game saved on its way out may be, it leads on at once.
+    const Latch latch = prop.latch(solved, {.leadsTo = leadsTo});
+    latch.whenWaiting([&prop, latch, leadsTo = leadsTo] { prop.clip.attach<Pegs>(prop, latch, leadsTo); });
 }
 
 } // namespace pellivant::level8
