@@ -2,8 +2,8 @@
 
 #include "framework/level.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace pellivant::level9 {
 namespace {
@@ -14,13 +14,14 @@ enum BoxFrame { coinStage = 1, knobStage, openingStage, openStage };
 
 class KnobBox {
 public:
-    KnobBox(Prop& prop, FlagRef solved) : prop_(prop), solved_(solved) {
-        for (std::size_t i = 0; i < startAngles.size(); ++i)
-            knob(i).setRotation(startAngles[i]);
+    KnobBox(Prop& prop, FlagRef solved)
+        : prop_(prop), latch_(prop.latch(solved, {.at = knobStage, .to = knobStage})), angles_(startAngles) {
+        for (std::size_t i = 0; i < angles_.size(); ++i)
+            knob(i).setRotation(angles_[i]);
         prop.restsOn(openStage, solved);
         prop.at(knobStage, [this] {
-            for (std::size_t i = 0; i < startAngles.size(); ++i)
-                knob(i).arm(Event::click, [this, i] { mcclick(knob(i)); });
+            for (std::size_t i = 0; i < angles_.size(); ++i)
+                knob(i).arm(Event::click, [this, i] { mcclick(i); });
         });
         prop.clip.cast("opening", [this](Clip& opening) {
             opening.script(finalFrame, [this] {
@@ -33,37 +34,31 @@ public:
 private:
     Clip& knob(std::size_t index) const { return prop_.clip[numbered("a", index + 1)]; }
 
-    /// A tap on a knob.
-    void mcclick(Clip& tapped) {
+    bool upright() const {
+        return std::ranges::all_of(angles_, [](int angle) { return angle % 360 == 0; });
+    }
+
+    /// A tap on a knob. The turn that sets every knob upright is recorded as it is made, not when the box has opened.
+    void mcclick(std::size_t index) {
         prop_.clip.holdInput(prop_.clip);
-        const double turned = std::round(tapped.rotation() + degreesPerTap);
-        // The turn that sets every knob upright is recorded as it is made, not when the box has opened.
-        const auto upright = [&](std::size_t i) {
-            return std::lround(&knob(i) == &tapped ? turned : knob(i).rotation()) % 360 == 0;
-        };
-        bool solves = true;
-        for (std::size_t i = 0; i < startAngles.size(); ++i)
-            solves = solves && upright(i);
-        if (solves)
-            solved_.set();
-        tapped.tween({.seconds = 0.3, .rotation = turned}, [this] { endFun(); });
+        angles_[index] += degreesPerTap;
+        if (upright())
+            latch_.release();
+        knob(index).tween({.seconds = 0.3, .rotation = double(angles_[index])}, [this] { endFun(); });
     }
 
     /// The end of its turn.
     void endFun() {
         prop_.clip.releaseInput(prop_.clip);
-        for (std::size_t i = 0; i < startAngles.size(); ++i)
-            if (std::lround(knob(i).rotation()) % 360 != 0)
-                return;
+        if (!upright())
+            return;
         prop_.level.DisabledFunc(prop_.clip);
-        prop_.clip.after(300, [this] {
-            solved_.set();
-            prop_.clip.show(openingStage);
-        });
+        prop_.clip.after(300, [this] { prop_.clip.show(openingStage); });
     }
 
     Prop& prop_;
-    FlagRef solved_;
+    Latch latch_;
+    std::array<int, startAngles.size()> angles_; ///< in degrees, as the knobs have been turned
 };
 
 } // namespace
