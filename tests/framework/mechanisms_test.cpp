@@ -130,7 +130,7 @@ std::vector<int> facesOf(const Clip& door) {
     return {door["m1"].frame(), door["m2"].frame(), door["m3"].frame()};
 }
 
-TEST_F(Mechanisms, ABoardSwapsFacesWithInputHeldAndRecordsTheSolvingSwapAtItsEnd) {
+TEST_F(Mechanisms, ABoardSwapsFacesWithInputHeldAndRecordsTheSolvingSwapAsItIsMade) {
     SketchLevel& sketch = level(tiles, [](SketchLevel& level) {
         level.prop("main", "door",
                    {SwapPuzzle{.frmArr = {2, 1, 3},
@@ -146,11 +146,11 @@ TEST_F(Mechanisms, ABoardSwapsFacesWithInputHeldAndRecordsTheSolvingSwapAtItsEnd
     EXPECT_NE(under(key(3)), "") << "not neighbours: nothing moves";
     tap(key(1));
     tap(key(2));
+    EXPECT_TRUE(sketch.flags().solved) << "before the tiles have got there";
     EXPECT_EQ(under(key(3)), "") << "the slide holds input";
     wait(400);
     EXPECT_EQ(facesOf(door), (std::vector{1, 2, 3}));
     EXPECT_EQ(door["m1"].position(), Point{}) << "the places stay where they are";
-    EXPECT_TRUE(sketch.flags().solved);
     EXPECT_EQ(door.frame(), 1);
     wait(300);
     EXPECT_EQ(door.frame(), 2);
