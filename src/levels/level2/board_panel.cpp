@@ -10,7 +10,8 @@ constexpr int cells = 13;
 
 class Switchboard {
 public:
-    Switchboard(Prop& prop, BoardPanel rules) : prop_(prop), rules_(std::move(rules)) {
+    Switchboard(Prop& prop, BoardPanel rules)
+        : prop_(prop), rules_(std::move(rules)), latch_(prop.latch(rules_.solved, {.to = prop.rest()})) {
         prop.always([this] { showStages(); });
         prop.at(prop.rest(), [this] {
             if (nextStage())
@@ -55,17 +56,18 @@ private:
         stage->passed.set();
         prop_.level.inventory.removeSpent();
         showStages();
-        if (nextStage())
+        if (nextStage()) {
             prop_.clip.after(700, [this] { StartFun(); });
-        else
-            prop_.clip.after(500, [this] { CheckFun(); });
+            return;
+        }
+        latch_.release(); // at the tap that passes the last stage; the box opens after it
+        prop_.clip.after(500, [this] { CheckFun(); });
     }
 
     /// All stages are passed.
     void CheckFun() {
         prop_.level.DisabledFunc(prop_.clip);
-        rules_.solved.set();
-        prop_.level.inventory.removeSpent();
+        latch_.release();
         for (int number = 1; number <= cells; ++number) {
             cell(number).show(1);
             cell(number).disarm();
@@ -79,6 +81,7 @@ private:
 
     Prop& prop_;
     BoardPanel rules_;
+    Latch latch_;
     std::vector<int> taps_;
 };
 

@@ -122,7 +122,7 @@ TEST_F(Level2, TheKeyBoxOpensAfterASaveJustAfterTheLastStage) {
     playUntilStep(2, "Last, those");
     play("pace manual");
     tapEach("c", {4, 5, 7, 9, 10});
-    play("expect value CrtCount3 1\nexpect value BoardDone false");
+    play("expect value CrtCount3 1\nexpect value BoardDone true");
     resume();
     play("settle\nexpect items\nexpect armed key1");
 }
