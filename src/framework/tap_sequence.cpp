@@ -25,9 +25,9 @@ private:
     }
 
     void tap(int number) {
-        if (lock_.respond)
-            lock_.respond(button(number));
         entered_.push_back(number);
+        if (lock_.respond)
+            lock_.respond(button(number), entered_);
         showEntry();
         if (entered_ == lock_.code && lock_.gate.holds()) {
             solve();
@@ -68,7 +68,7 @@ private:
     Clip& clip_;
     TapSequence lock_;
     Latch latch_;
-    std::vector<int> entered_;
+    TapSequence::Entry entered_;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/prop.h"
+#include "framework/response.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct TapSequence {
         staysShown,     ///< at the code's length it is dropped, and the display keeps it until the next tap
         isWiped,        ///< at the code's length it is dropped and wiped off the display
     };
+    /// The numbers of the buttons tapped since the entry began, in the order of the taps.
+    using Entry = std::vector<int>;
 
     int buttons = 0;
     std::vector<int> code; ///< the numbers in the buttons' names
@@ -29,10 +32,10 @@ struct TapSequence {
     std::size_t displayHolds = 99;      ///< figures; later taps still count
     std::string clearKey;               ///< a button that wipes the entry, if any
     Refused refused = Refused::spoilsTheEntry;
-    bool relocks = false; ///< it is found locked on every showing, even once solved, and takes its code again
-    Role respond;         ///< what a button does at a tap
-    Role wiped;           ///< what each button does when the entry is wiped
-    Action then;          ///< at the solving tap
+    bool relocks = false;    ///< it is found locked on every showing, even once solved, and takes its code again
+    Response<Entry> respond; ///< what a button does at a tap, told the entry with this tap's number last
+    Role wiped;              ///< what each button does when the entry is wiped
+    Action then;             ///< at the solving tap
 
     void operator()(Prop& prop) const;
 };

@@ -45,34 +45,29 @@ Style seasideStyle() {
             .dialsWrap = false};
 }
 
-/// A tapped pebble of the letter board stays pressed in, numbered in the order of the taps.
-void pressInTurn(Clip& pebble) {
-    Flash{.glow = Glow{.strength = 3}}(pebble);
-    if (pebble.frame() != 1 || pebble.parent() == nullptr)
-        return;
-    const auto children = pebble.parent()->children();
-    const auto pressed = std::ranges::count_if(
-        children, [](const Clip* other) { return other->name().starts_with("d") && other->frame() > 1; });
-    pebble.show(std::min(static_cast<int>(pressed) + 2, pebble.length()));
+/// The pebbles of the letter board that are in, in the order in which they went in. A pebble tapped again stays where
+/// it is.
+std::vector<int> pebblesIn(const TapSequence::Entry& entry) {
+    std::vector<int> in;
+    for (const int pebble : entry)
+        if (std::ranges::find(in, pebble) == in.end())
+            in.push_back(pebble);
+    return in;
 }
 
-/// Once five pebbles are in and the board stays shut, or a pebble is tapped again, the board hangs out its sign until
-/// it is left.
-void tellASlip(Clip& pebble, int pebbles, bool again, bool readable) {
-    Clip* board = pebble.parent();
-    if (board == nullptr)
-        return;
-    int pressed = 0;
-    bool spoilt = !readable;
-    for (const Clip* other : board->children()) {
-        const std::string& name = other->name();
-        if (!name.starts_with("d") || other->frame() == 1)
-            continue;
-        ++pressed;
-        spoilt = spoilt || other->frame() > pebbles + 1 || name != numbered("d", other->frame() - 1);
-    }
-    if (again || (spoilt && pressed >= pebbles))
-        (*board)["slip"].setVisible(true);
+/// A tapped pebble stays pressed in, numbered in the order of the taps. Once five pebbles are in and the board stays
+/// shut, or a pebble is tapped again, the board hangs out its sign until it is left.
+void pressInTurn(Clip& pebble, const TapSequence::Entry& entry, std::size_t pebbles, bool readable) {
+    Flash{.glow = Glow{.strength = 3}}(pebble);
+    const std::vector<int> in = pebblesIn(entry);
+    const bool again = std::ranges::count(entry, entry.back()) > 1;
+    if (!again)
+        pebble.show(std::min(static_cast<int>(in.size()) + 1, pebble.length()));
+    bool spoilt = !readable || in.size() > pebbles;
+    for (std::size_t turn = 0; turn < in.size(); ++turn)
+        spoilt = spoilt || in[turn] != static_cast<int>(turn) + 1;
+    if ((again || (spoilt && in.size() >= pebbles)) && pebble.parent() != nullptr)
+        (*pebble.parent())["slip"].setVisible(true);
 }
 
 } // namespace
@@ -240,10 +235,8 @@ void Kesset7::describePuzzles() {
                                 .gate = v.click14,
                                 .solved = v.countclick,
                                 .respond =
-                                    [this](Clip& pebble) {
-                                        const bool again = pebble.frame() != 1;
-                                        pressInTurn(pebble);
-                                        tellASlip(pebble, 5, again, v.click14);
+                                    [this](Clip& pebble, const TapSequence::Entry& entry) {
+                                        pressInTurn(pebble, entry, 5, v.click14);
                                     }},
                     Offer{"spanner", spanner}});
     closeUp("f18", {SwapPuzzle{.frmArr = {4, 5, 1, 6, 2, 3},
