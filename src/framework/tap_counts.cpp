@@ -19,10 +19,13 @@ private:
     Clip& button(std::size_t index) const { return clip_[numbered(lock_.prefix, index + 1)]; }
 
     void tap(std::size_t index) {
-        lock_.respond(button(index));
-        spoilt_ = spoilt_ || (lock_.unbroken && index != last_ && counts_[index] > 0);
+        const bool breaks = !spoilt_ && lock_.unbroken && index != last_ && counts_[index] > 0;
+        spoilt_ = spoilt_ || breaks;
         last_ = index;
         ++counts_[index];
+        lock_.respond(button(index), {.count = counts_[index], .spoilt = spoilt_});
+        for (std::size_t i = 0; breaks && lock_.broken && i < counts_.size(); ++i)
+            lock_.broken(button(i));
         if (spoilt_ || counts_ != lock_.taps || !lock_.gate.holds())
             return;
         for (std::size_t i = 0; i < counts_.size(); ++i)

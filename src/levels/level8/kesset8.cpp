@@ -38,10 +38,18 @@ Lid flap(Flag& opened) {
 }
 
 /// A press lights the button for a moment and one more pip of its ring, which keeps the count until the box is left.
-void lightUp(Clip& button) {
+void lightUp(Clip& button, const TapCounts::Tap& tap) {
     Flash{}(button);
     Clip& tally = button["tally"];
-    tally.show(std::min(tally.frame() + 1, tally.length()));
+    if (!tap.spoilt)
+        tally.show(std::min(tap.count + 1, tally.length()));
+}
+
+/// A run broken by the other button flashes both buttons red and puts out every pip. The rings stay dark until the box
+/// is shown anew, which is the only way to begin again.
+void putOut(Clip& button) {
+    Flash{.glow = Glow{.colour = 0xE8321E, .blur = 10, .strength = 3}, .lasts = 700}(button);
+    button["tally"].show(1);
 }
 
 } // namespace
@@ -143,7 +151,8 @@ void Kesset8::describeLocks() {
     closeUp("f20", {TimingPuzzle{.gate = v.click16, .solved = v.puzzle2}, Offer{"wheel_2", wheel, v.wheel2}});
     // The sequence box, and the lights that are its clue
     closeUp("f22",
-            {flap(v.click10), TapCounts{.taps = {6, 9}, .gate = v.light, .solved = v.leftright, .respond = lightUp},
+            {flap(v.click10),
+             TapCounts{.taps = {6, 9}, .gate = v.light, .solved = v.leftright, .respond = lightUp, .broken = putOut},
              Offer{"paper7", paper7}});
     closeUp("f24", {Lights{.switches = {v.light1, v.light2}, .lit = v.light}});
 }
