@@ -31,7 +31,7 @@ struct Item {
     bool draggedOverPage = false; ///< a press drags it while its own page is open, too
     std::optional<Point> panelAt; ///< in place of the style's
 
-    Role look;       ///< brings its icon up to date, when a visit begins and whenever the panel closes
+    Role look;       ///< brings its icon up to date: at a visit, when the panel closes, whenever the record changes
     Role flyingLook; ///< likewise for the flying icon, whenever that shows this item
 };
 

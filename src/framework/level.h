@@ -97,8 +97,9 @@ private:
     };
 
     void arrive();
-    /// Once a frame: writes the save record if anything in it but the clock has changed since it was last written.
-    void keepSaved();
+    /// Once a frame: writes the save record if anything in it but the clock has changed since it was last written, and
+    /// says whether it did.
+    bool keepSaved();
     /// Every value of the save record, for telling cheaply whether it has changed and for making it elsewhere.
     void snapshot(std::vector<int>& values) const;
     /// The record of the snapshot `written_`.

@@ -93,12 +93,13 @@ void Level::saveFun() {
         return;
     countingPieceInHand(hand, [this] { snapshot(written_); });
     so.assign(writtenRecord());
-    so.flush(); // at the moments that the shell chooses, which wait for the disk
+    so.flush();               // at the moments that the shell chooses, which wait for the disk
+    inventory.refreshLooks(); // in case this write took a change from under the next frame's
 }
 
-void Level::keepSaved() {
+bool Level::keepSaved() {
     if (!once || gameStatus)
-        return;
+        return false;
     countingPieceInHand(hand, [this] { snapshot(current_); });
     const auto unchanged = [](const std::vector<int>& a, const std::vector<int>& b) {
         return std::equal(a.begin() + clockValues, a.end(), b.begin() + clockValues, b.end());
@@ -107,7 +108,9 @@ void Level::keepSaved() {
         std::swap(current_, written_);
         so.assign(writtenRecord());
         so.flushSoon();
+        return true;
     }
+    return false;
 }
 
 /// It is made from a copy of the snapshot on the stores' thread, so that no frame waits for it.

@@ -192,9 +192,7 @@ void Kesset8::describePages() {
     paper(paper6, v.click16);
     paper(paper7, v.click17);
     paper(paper10, v.click22);
-    // The box's icon is cut open as soon as the box is, not only once the panel closes.
-    page(3, {Keyhole{.item = knife, .used = v.knife_hit}, Offer{"paper10", paper10},
-             [this](Prop& box) { box.at(2, [this] { inventory.refreshLooks(); }); }});
+    page(3, {Keyhole{.item = knife, .used = v.knife_hit}, Offer{"paper10", paper10}});
     page(10, {Lid{v.click40}, Offer{"shape_4", shape, v.shape4}});
 }
 
