@@ -118,6 +118,12 @@ TEST_F(Level5, CardsTurnBackWithoutTheClueOrOutOfTurn) {
             expect frame m2 1)");
 }
 
+TEST_F(Level5, TheRollsIconIsUntiedAsSoonAsItsPageIs) {
+    playUntilStep(5, "In the bedroom, drag the jade cactus");
+    run("tap Right_btn x2; tap m22; drag md15 rbx.ss; tap pt2; tap md16; expect frame md16.a 1");
+    run("tap panel.w1; frames 1; expect frame md16.a 2; expect shown panel.pt1");
+}
+
 TEST_F(Level5, TilesSwapOnlyAlongRingsAndSpokes) {
     continueOn(36, {"circle_hitted1", "circle_hitted2", "circle_hitted3", "all_circles_hit"});
     play(R"(tap m8

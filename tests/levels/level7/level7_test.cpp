@@ -23,8 +23,10 @@ TEST_F(Level7, TheBasketsIconShowsTheEggsLeftInIt) {
 
 TEST_F(Level7, TheLetterBoardNumbersTheTapsAndForgetsThemWhenLeft) {
     playUntilStep(7, "The fish in the letter");
-    run("tap md5; tap panel.click1; tap panel.btn; tap Right_btn; tap mv22; tap d12; tap d1; tap d12");
-    run("expect frame d12 2; expect frame d1 3; expect frame d2 1; tap Down_btn; tap mv22; expect frame d12 1");
+    run("tap md5; tap panel.click1; tap panel.btn; tap Right_btn; tap mv22; tap d12; tap d1; expect not shown slip");
+    run("tap d12; expect frame d12 2; expect frame d1 3; expect frame d2 1; expect shown slip");
+    run("tap Down_btn; tap mv22; expect frame d12 1; expect not shown slip; tap d2; tap d1; tap d3; tap d4");
+    run("expect not shown slip; tap d5; expect frame d5 6; expect shown slip; tap Down_btn; tap mv22");
     run("tap d1; tap d2; tap d3; tap d4; tap d5; expect value countclick true");
 }
 

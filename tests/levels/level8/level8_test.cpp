@@ -131,6 +131,30 @@ TEST_F(Level8, TheSequenceBoxWantsTheLightAndTakesEitherOrder) {
             expect armed paper7)");
 }
 
+TEST_F(Level8, ARunBrokenByTheOtherButtonPutsThePipsOutUntilTheBoxIsShownAgain) {
+    playUntilStep(8, "Go right to the fireplace");
+    play(R"(tap Right_btn
+            tap mv17
+            tap click
+            tap d1 x3
+            tap d2 x2
+            expect frame d1.tally 4
+            expect frame d2.tally 3
+            tap d1
+            expect frame d1.tally 1
+            expect frame d2.tally 1
+            tap d1 x3
+            tap d2 x9
+            expect frame d1.tally 1
+            expect value leftright false
+            tap Down_btn
+            tap mv17
+            tap d1 x6
+            expect frame d1.tally 7
+            tap d2 x9
+            expect armed paper7)");
+}
+
 TEST_F(Level8, TheClockCatchesOnlyWhatWasJustTapped) {
     playUntilStep(8, "Tap the violet paper");
     play(R"(tap mv15
