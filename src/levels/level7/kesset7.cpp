@@ -275,6 +275,9 @@ void Kesset7::describeDoors() {
                             .opensAfter = style.rearmAfterHit},
                     Offer{"ball", ball}});
     closeUp("f33", {Keyhole{.item = finalkey, .opening = {.inputOn = finalFrame}}, WayOut{.hidesArrow = "Down_btn"}});
+    // The hall behind the door, as it stands.
+    prop("f33", "jar", {Follows{.when = v.jar_taken, .frame = 2}});
+    prop("f33", "chest", {Follows{.when = v.swap1, .frame = 2}, Follows{.when = v.blue_taken, .frame = 3}});
 }
 
 } // namespace pellivant::level7
