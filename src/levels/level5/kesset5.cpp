@@ -307,12 +307,17 @@ void Kesset5::describePuzzles() {
                                  .opening = lockedToTheEnd(),
                                  .glow = {.strength = 3}},
                       Offer{"pt2", chain}};
-    // The rules beside the board come down as soon as it opens.
-    const Mechanism rulesComeDown = [this](Prop& board) { board.at(3, [this] { clip()["notice"].show(2); }); };
+    // The rules beside the board go up when the balls are in and the tiles can move, and come down as soon as it
+    // opens.
+    const Mechanism rulesFollowTheBoard = [this](Prop& board) {
+        board.at(2, [this] { clip()["notice"].show(2); });
+        board.at(3, [this] { clip()["notice"].show(3); });
+    };
     Story board = rings;
-    board.push_back(rulesComeDown);
+    board.push_back(rulesFollowTheBoard);
     closeUp("f32", "fbx", board);
-    prop("f32", "notice", {Follows{v.puzzle_solved}});
+    prop("f32", "notice",
+         {Follows{.when = v.all_circles_hit, .frame = 2}, Follows{.when = v.puzzle_solved, .frame = 3}});
     copy("f2", "alcove", {Follows{v.switch_on}, within("fbx", rings)});
 }
 
