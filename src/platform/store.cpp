@@ -210,7 +210,9 @@ std::size_t Store::size() const {
 
 bool Store::flush() {
     if (owner_) {
-        flushSoon();
+        // Not through flushSoon, whose look at the writer could take this very write's outcome before it is waited for.
+        owner_->writer_->change(
+            file_, make_ ? make_ : std::make_shared<const std::function<Json()>>([copy = *values_] { return copy; }));
         return owner_->finishWritingTo(file_);
     }
     std::error_code error;
