@@ -208,11 +208,15 @@ std::size_t Store::size() const {
     return values().size();
 }
 
+void Store::handToWriter() const {
+    owner_->writer_->change(
+        file_, make_ ? make_ : std::make_shared<const std::function<Json()>>([copy = *values_] { return copy; }));
+}
+
 bool Store::flush() {
     if (owner_) {
         // Not through flushSoon, whose look at the writer could take this very write's outcome before it is waited for.
-        owner_->writer_->change(
-            file_, make_ ? make_ : std::make_shared<const std::function<Json()>>([copy = *values_] { return copy; }));
+        handToWriter();
         return owner_->finishWritingTo(file_);
     }
     std::error_code error;
@@ -226,8 +230,7 @@ void Store::flushSoon() {
         return;
     }
     const auto start = std::chrono::steady_clock::now();
-    owner_->writer_->change(
-        file_, make_ ? make_ : std::make_shared<const std::function<Json()>>([copy = *values_] { return copy; }));
+    handToWriter();
     owner_->hearFromWriter();
     ++owner_->handed_.soon;
     owner_->handed_.handing +=

@@ -48,6 +48,8 @@ public:
 
 private:
     const Json& values() const;
+    /// Gives the owner's writer what the file is to hold now.
+    void handToWriter() const;
     bool written(const std::error_code& error, const char* failure) const;
 
     std::filesystem::path file_;
