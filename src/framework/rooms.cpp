@@ -65,13 +65,13 @@ void Rooms::enter() {
         return;
     for (const Hotspot& hotspot : screen->hotspots)
         armHotspot(hotspot);
-    // Close-ups first: they are the likelier taps, and each takes far less room than a room.
-    for (const Hotspot& hotspot : screen->hotspots)
-        if (!hotspot.spent.holds())
-            level.mayGoTo(hotspot.detour && hotspot.detour->when.holds() ? hotspot.detour->closeUp : hotspot.closeUp);
+    // The ways first: a room is the slowest screen to make, and the one that a player goes back to.
     for (const Arrow& arrow : arrows)
         if (const std::string& destination = screen->*arrow.destination; !destination.empty())
             level.mayGoTo(destination);
+    for (const Hotspot& hotspot : screen->hotspots)
+        if (!hotspot.spent.holds())
+            level.mayGoTo(hotspot.detour && hotspot.detour->when.holds() ? hotspot.detour->closeUp : hotspot.closeUp);
 }
 
 void Rooms::armHotspot(const Hotspot& hotspot) {
