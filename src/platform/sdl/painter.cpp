@@ -49,6 +49,9 @@ void Painter::paint(const DrawList& list) {
 }
 
 void Painter::lookAhead(const std::vector<const Picture*>& pictures) {
+    if (pictures == ahead_) // as after most frames
+        return;
+    ahead_ = pictures;
     std::vector<Recipe> recipes;
     recipes.reserve(pictures.size());
     for (const Picture* picture : pictures)

@@ -21,7 +21,10 @@ public:
     /// Waits until they are ready. For measuring.
     void settle() { textures_.settle(); }
     /// For when the graphics card has lost them.
-    void forgetTextures() { textures_.clear(); }
+    void forgetTextures() {
+        textures_.clear();
+        ahead_.clear();
+    }
 
 private:
     // Each gets a stamp whose matrix still starts from the item's own coordinates.
@@ -32,6 +35,7 @@ private:
     Canvas& canvas_;
     Fonts fonts_;
     TextureCache textures_;
+    std::vector<const Picture*> ahead_; ///< as last given to `lookAhead`
 };
 
 } // namespace pellivant

@@ -15,7 +15,7 @@ public:
     /// Smaller blocks come from the ordinary allocator: they leave no holes worth keeping.
     static constexpr std::size_t smallest = std::size_t{256} << 10U;
     /// What the store keeps of the blocks given back, at most.
-    static constexpr std::size_t kept = std::size_t{24} << 20U;
+    static constexpr std::size_t kept = std::size_t{12} << 20U;
 
     PixelBlock() = default;
     /// Its bytes are not cleared. Throws `std::bad_alloc` if there is no memory.

@@ -33,22 +33,31 @@ std::vector<Surface> makeAll(const std::vector<const Recipe*>& recipes) {
 } // namespace
 
 void TextureCache::load(const std::vector<Recipe>& recipes) {
+    // All that is at hand is marked as used before anything is made, so that it is not dropped to make room.
     std::vector<const Recipe*> missing;
-    for (const Recipe& recipe : recipes) {
-        if (use(recipe.key) || std::ranges::find(missing, recipe.key, &Recipe::key) != missing.end())
-            continue;
-        if (Surface made = lookAhead_.take(recipe.key))
-            keep(recipe.key, std::move(made));
-        else
+    for (const Recipe& recipe : recipes)
+        if (!use(recipe.key) && std::ranges::find(missing, recipe.key, &Recipe::key) == missing.end())
             missing.push_back(&recipe);
-    }
+    if (missing.empty())
+        return;
+    std::vector<std::pair<const std::string*, Surface>> made;
     std::size_t needed = 0;
+    std::erase_if(missing, [&](const Recipe* recipe) {
+        Surface image = lookAhead_.take(recipe->key);
+        if (!image)
+            return false;
+        needed += bytesOf(image->w, image->h);
+        made.emplace_back(&recipe->key, std::move(image));
+        return true;
+    });
     for (const Recipe* recipe : missing)
         needed += recipe->bytes ? recipe->bytes() : 0;
     makeRoom(needed);
+    for (auto& [key, image] : made)
+        adopt(*key, std::move(image));
     std::vector<Surface> images = makeAll(missing);
     for (std::size_t i = 0; i < missing.size(); ++i)
-        keep(missing[i]->key, std::move(images[i]));
+        adopt(missing[i]->key, std::move(images[i]));
 }
 
 const Texture& TextureCache::get(const Recipe& recipe) {
@@ -96,24 +105,32 @@ const Texture* TextureCache::use(const std::string& key) {
 }
 
 void TextureCache::makeRoom(std::size_t needed) {
-    while (bytes_ + needed > budget_) {
-        auto oldest = entries_.end();
-        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry)
-            if (entry->second.lastUsed != frame_ && !upcoming_.contains(entry->first) &&
-                (oldest == entries_.end() || entry->second.lastUsed < oldest->second.lastUsed))
-                oldest = entry;
-        if (oldest == entries_.end())
-            return;
-        bytes_ -= bytesOf(oldest->second.texture.width, oldest->second.texture.height);
-        entries_.erase(oldest);
+    if (bytes_ + needed <= budget_)
+        return;
+    std::vector<std::map<std::string, Entry>::iterator> spare;
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry)
+        if (entry->second.lastUsed != frame_ && !upcoming_.contains(entry->first))
+            spare.push_back(entry);
+    std::ranges::sort(spare, {}, [](const auto& entry) { return entry->second.lastUsed; });
+    std::vector<Surface> pixels;
+    for (auto spent = spare.begin(); spent != spare.end() && bytes_ + needed > budget_; ++spent) {
+        Texture& texture = (*spent)->second.texture;
+        bytes_ -= bytesOf(texture.width, texture.height);
+        pixels.push_back(std::move(texture.pixels));
+        entries_.erase(*spent);
     }
+    lookAhead_.discard(std::move(pixels));
 }
 
 const Texture& TextureCache::keep(const std::string& key, Surface image) {
-    const std::size_t needed = bytesOf(image->w, image->h);
-    makeRoom(needed);
+    makeRoom(bytesOf(image->w, image->h));
+    return adopt(key, std::move(image));
+}
+
+const Texture& TextureCache::adopt(const std::string& key, Surface image) {
+    const std::size_t bytes = bytesOf(image->w, image->h);
     const Entry& entry = entries_.emplace(key, Entry{canvas_.adopt(std::move(image)), frame_}).first->second;
-    bytes_ += needed;
+    bytes_ += bytes;
     return entry.texture;
 }
 

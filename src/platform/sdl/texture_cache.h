@@ -14,10 +14,10 @@ namespace pellivant {
 /// screens need is made ahead on a thread of its own.
 class TextureCache {
 public:
-    /// Three or four full screens with their sprites.
-    static constexpr std::size_t defaultBudget = std::size_t{40} << 20U;
-    /// Beyond that, for what may come next: every close-up of a room and the rooms beside it, in most rooms.
-    static constexpr std::size_t defaultLookAhead = std::size_t{48} << 20U;
+    /// For what was seen last, beyond the screen on show, which stays whatever its size.
+    static constexpr std::size_t defaultBudget = std::size_t{24} << 20U;
+    /// For what may come next: the rooms beside a room and every close-up in it, in most rooms.
+    static constexpr std::size_t defaultLookAhead = std::size_t{56} << 20U;
 
     explicit TextureCache(Canvas& canvas, std::size_t budget = defaultBudget,
                           std::size_t lookAhead = defaultLookAhead)
@@ -47,6 +47,8 @@ private:
     /// Drops the textures that have gone unused for longest until this many more bytes fit in the budget, if they can.
     void makeRoom(std::size_t needed);
     const Texture& keep(const std::string& key, Surface image);
+    /// Without making room first.
+    const Texture& adopt(const std::string& key, Surface image);
 
     Canvas& canvas_;
     std::size_t budget_;
