@@ -57,8 +57,8 @@ Surface uninitialisedImage(int width, int height) noexcept {
         return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     try {
         auto pixels = std::make_unique<PixelBlock>(bytes);
-        Surface image(SDL_CreateRGBSurfaceWithFormatFrom(pixels->data(), width, height, 32, 4 * width,
-                                                         SDL_PIXELFORMAT_ARGB8888));
+        Surface image(
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels->data(), width, height, 32, 4 * width, SDL_PIXELFORMAT_ARGB8888));
         if (image)
             image->userdata = pixels.release(); // freeImage gives it back
         return image;

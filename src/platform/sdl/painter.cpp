@@ -11,8 +11,8 @@ Recipe recipeFor(const Picture& picture, bool silhouette) {
     const std::string name = picture.texture.filename();
     const auto bytes = [&picture] { return imageBytes(picture.texture); };
     if (silhouette)
-        return {"silhouette " + name,
-                [&picture] { return whitened(loadImage(picture.texture, picture.alphaFile)); }, bytes};
+        return {"silhouette " + name, [&picture] { return whitened(loadImage(picture.texture, picture.alphaFile)); },
+                bytes};
     return {name, [&picture] { return loadImage(picture.texture, picture.alphaFile); }, bytes};
 }
 

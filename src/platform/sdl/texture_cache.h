@@ -19,8 +19,7 @@ public:
     /// For what may come next: the rooms beside a room and every close-up in it, in most rooms.
     static constexpr std::size_t defaultLookAhead = std::size_t{56} << 20U;
 
-    explicit TextureCache(Canvas& canvas, std::size_t budget = defaultBudget,
-                          std::size_t lookAhead = defaultLookAhead)
+    explicit TextureCache(Canvas& canvas, std::size_t budget = defaultBudget, std::size_t lookAhead = defaultLookAhead)
         : canvas_(canvas), budget_(budget), lookAheadRoom_(lookAhead) {}
 
     /// What is asked for from now on stays until the next call, even beyond the budget.
