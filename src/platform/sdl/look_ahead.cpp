@@ -32,26 +32,36 @@ void LookAhead::want(std::vector<Recipe> recipes, std::size_t room) {
         room_ = room;
         wanted_.clear();
         for (const Recipe& recipe : recipes)
-            wanted_.insert(recipe.key);
-        makeRoom(0, discarded_);
-        std::erase_if(recipes, [&](const Recipe& recipe) { return made_.contains(recipe.key) || recipe.key == making_; });
+            wanted_.emplace(recipe.key, wanted_.size());
+        makeRoom(0, wanted_.size(), discarded_);
+        std::erase_if(recipes,
+                      [&](const Recipe& recipe) { return made_.contains(recipe.key) || recipe.key == making_; });
         waiting_ = std::move(recipes);
     }
     changed_.notify_all();
 }
 
-bool LookAhead::makeRoom(std::size_t bytes, std::vector<Surface>& unwanted) {
+bool LookAhead::makeRoom(std::size_t bytes, std::size_t rank, std::vector<Surface>& unwanted) {
     while (madeBytes_ + bytes > room_) {
-        auto oldest = made_.end();
-        for (auto made = made_.begin(); made != made_.end(); ++made)
-            if (!wanted_.contains(made->first) &&
-                (oldest == made_.end() || made->second.serial < oldest->second.serial))
-                oldest = made;
-        if (oldest == made_.end())
+        // Ordered by what goes first: the unwanted, longest made first, and then the wanted, least likely first.
+        const auto order = [&](const auto& made) {
+            const auto wanted = wanted_.find(made.first);
+            return wanted == wanted_.end() ? std::pair{0, made.second.serial}
+                                           : std::pair{1, ~std::uint64_t{wanted->second}};
+        };
+        auto victim = made_.end();
+        for (auto made = made_.begin(); made != made_.end(); ++made) {
+            const auto wanted = wanted_.find(made->first);
+            if (wanted != wanted_.end() && wanted->second <= rank)
+                continue;
+            if (victim == made_.end() || order(*made) < order(*victim))
+                victim = made;
+        }
+        if (victim == made_.end())
             return false;
-        madeBytes_ -= bytesOf(oldest->second.image);
-        unwanted.push_back(std::move(oldest->second.image));
-        made_.erase(oldest);
+        madeBytes_ -= bytesOf(victim->second.image);
+        unwanted.push_back(std::move(victim->second.image));
+        made_.erase(victim);
     }
     return true;
 }
@@ -108,7 +118,8 @@ void LookAhead::work() {
             const std::size_t bytes = recipe.bytes();
             // Room is made before the image, so that its memory can be what was let go.
             lock.lock();
-            const bool fits = wanted_.contains(recipe.key) && makeRoom(bytes, unwanted);
+            const auto wanted = wanted_.find(recipe.key);
+            const bool fits = wanted != wanted_.end() && makeRoom(bytes, wanted->second, unwanted);
             lock.unlock();
             unwanted.clear();
             if (fits)

@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,8 +22,9 @@ struct Recipe {
 };
 
 /// Makes images on a thread of its own before they are needed, so that the press that brings them on finds them made.
-/// It makes them one at a time, likeliest first, and never holds more than its room allows. What it has made and is no
-/// longer wanted stays while there is room, since the player may well come back to where it was wanted.
+/// It makes them one at a time, likeliest first, and never holds more than its room allows: what it has made for less
+/// likely use makes way for the likelier. What it has made and is no longer wanted stays while there is room, since the
+/// player may well come back to where it was wanted.
 class LookAhead {
 public:
     LookAhead();
@@ -44,8 +44,9 @@ public:
 
 private:
     void work();
-    /// Lets go of what is no longer wanted, longest made first, until this many more bytes fit. Whether they do.
-    bool makeRoom(std::size_t bytes, std::vector<Surface>& unwanted);
+    /// Lets go of what is no longer wanted, longest made first, and then of what is wanted after `rank`, least likely
+    /// first, until this many more bytes fit. Whether they do.
+    bool makeRoom(std::size_t bytes, std::size_t rank, std::vector<Surface>& unwanted);
 
     struct Made {
         Surface image;
@@ -54,8 +55,8 @@ private:
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::vector<Recipe> waiting_; ///< wanted and not made yet, likeliest first
-    std::set<std::string, std::less<>> wanted_;
+    std::vector<Recipe> waiting_;                            ///< wanted and not made yet, likeliest first
+    std::map<std::string, std::size_t, std::less<>> wanted_; ///< with its place in the order of likelihood
     std::size_t room_ = 0;
     std::map<std::string, Made> made_;
     std::uint64_t lastSerial_ = 0;
