@@ -12,8 +12,8 @@ namespace pellivant {
 /// thread.
 class PixelBlock {
 public:
-    /// Smaller blocks come from the ordinary allocator: they leave no holes worth keeping.
-    static constexpr std::size_t smallest = std::size_t{256} << 10U;
+    /// Smaller blocks come from the ordinary allocator: they leave no holes worth keeping. Most sprites are larger.
+    static constexpr std::size_t smallest = std::size_t{64} << 10U;
     /// What the store keeps of the blocks given back, at most.
     static constexpr std::size_t kept = std::size_t{12} << 20U;
 
