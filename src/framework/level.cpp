@@ -53,14 +53,17 @@ void Level::BgonFun() {
 
 void Level::arrive() {
     hand.forgetDiscardedTargets();
-    if (clip_.shows(levelFrame::title))
+    if (clip_.shows(levelFrame::title)) {
         showTitlePage();
-    else if (clip_.shows(levelFrame::instructions))
+        clip_.mayGoTo(levelFrame::instructions);
+    } else if (clip_.shows(levelFrame::instructions)) {
         host_.ListenerFun();
-    else if (clip_.shows(levelFrame::finalPage))
+        clip_.mayGoTo(levelFrame::firstRoom);
+    } else if (clip_.shows(levelFrame::finalPage)) {
         showFinalPage();
-    else
+    } else {
         enterScreen();
+    }
 }
 
 void Level::showTitlePage() {

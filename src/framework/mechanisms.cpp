@@ -202,11 +202,15 @@ void Flash::operator()(Clip& button) const {
 }
 
 void LeadsTo::operator()(Prop& prop) const {
+    if (prop.live())
+        prop.level.clip().mayGoTo(label);
     prop.at(prop.rest(), [&prop, label = label] { prop.level.clip().show(label); });
 }
 
 void WayOut::operator()(Prop& prop) const {
     Level& level = prop.level;
+    if (prop.live())
+        level.clip().mayGoTo(levelFrame::finalPage);
     if (!hidesArrow.empty())
         for (const int frame : {2, prop.rest()})
             prop.at(frame, [&level, arrow = hidesArrow] { level.clip()[arrow].setVisible(false); });

@@ -90,6 +90,8 @@ Latch Prop::latch(FlagRef done, const Opening& opening) {
     latch.at_ = clip.numberOf(opening.at.value_or(rest_));
     latch.leadsTo_ = opening.leadsTo;
     if (!latch.leadsTo_.empty()) {
+        if (live())
+            level.clip().mayGoTo(latch.leadsTo_);
         latch.from_ = latch.to_ = latch.at_;
         restingLatch_ = done;
         // Found solved, as a game saved on its way out may be, it goes on to where it leads.

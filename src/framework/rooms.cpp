@@ -57,12 +57,21 @@ void Rooms::disarmArrows() {
 }
 
 void Rooms::enter() {
-    const Room* screen = screenAt(level_.clip().frame());
+    Clip& level = level_.clip();
+    const Room* screen = screenAt(level.frame());
     for (const Arrow& arrow : arrows)
-        level_.clip()[arrow.name].setVisible(screen && !(screen->*arrow.destination).empty());
-    if (screen)
-        for (const Hotspot& hotspot : screen->hotspots)
-            armHotspot(hotspot);
+        level[arrow.name].setVisible(screen && !(screen->*arrow.destination).empty());
+    if (!screen)
+        return;
+    for (const Hotspot& hotspot : screen->hotspots)
+        armHotspot(hotspot);
+    // The ways first: a room is the slowest screen to make, and the one that a player goes back to.
+    for (const Arrow& arrow : arrows)
+        if (const std::string& destination = screen->*arrow.destination; !destination.empty())
+            level.mayGoTo(destination);
+    for (const Hotspot& hotspot : screen->hotspots)
+        if (!hotspot.spent.holds())
+            level.mayGoTo(hotspot.detour && hotspot.detour->when.holds() ? hotspot.detour->closeUp : hotspot.closeUp);
 }
 
 void Rooms::armHotspot(const Hotspot& hotspot) {

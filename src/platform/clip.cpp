@@ -164,6 +164,12 @@ void Clip::stopAt(const Frame& frame) {
     script(frame, [this] { stop(); });
 }
 
+void Clip::mayGoTo(const Frame& frame) {
+    const int number = numberOf(frame);
+    if (number != frame_ && std::ranges::find(nextFrames_, number) == nextFrames_.end())
+        nextFrames_.push_back(number);
+}
+
 void Clip::cast(std::string childName, Role role) {
     mayReach(childName);
     roles_.emplace_back(std::move(childName), std::move(role));
@@ -177,6 +183,7 @@ void Clip::goTo(int frame) {
                (layer.standsOn(frame) && layer.motionAt(frame_) != layer.motionAt(frame));
     });
     frame_ = frame;
+    nextFrames_.clear();
     if (looksDifferent) {
         placeLayers();
         changed();

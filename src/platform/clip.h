@@ -146,6 +146,9 @@ public:
     /// A script that only stops the clip.
     void stopAt(const Frame& frame);
     void onArrival(Action action) { onArrival_ = std::move(action); }
+    /// Adds a frame that a tap may send the clip to from the one that it shows, after those added before it, which
+    /// should be likelier: the stage's `upcomingPictures` lists what it shows. Forgotten when the clip moves on.
+    void mayGoTo(const Frame& frame);
     /// Gives the role to each child of this name that is placed from now on, or whose first script is yet to run.
     void cast(std::string childName, Role role);
 
@@ -284,6 +287,7 @@ private:
     TimerId frameTimer_ = 0;
     Action onArrival_;
     std::vector<std::pair<int, Action>> scripts_;
+    std::vector<int> nextFrames_; ///< by `mayGoTo`
     std::vector<std::pair<std::string, Role>> roles_;
     std::vector<Handler> handlers_;
     TimerId frameEventTimer_ = 0;

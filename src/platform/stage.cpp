@@ -1,5 +1,7 @@
 #include "platform/stage.h"
 
+#include <unordered_set>
+
 namespace pellivant {
 namespace {
 
@@ -121,6 +123,15 @@ std::vector<const Picture*> Stage::upcomingPictures() const {
                 if (layer.last > clip->frame())
                     collect(layer, pictures);
     }
+    // What stands on this frame too may be hidden now, like the arrows in a close-up.
+    for (const Clip* clip : everyone)
+        if (clip->shown())
+            for (const int frame : clip->nextFrames_)
+                for (const Layer& layer : clip->data_.layers)
+                    if (layer.standsOn(frame))
+                        collect(layer, pictures);
+    std::unordered_set<const Picture*> seen;
+    std::erase_if(pictures, [&](const Picture* picture) { return !seen.insert(picture).second; });
     return pictures;
 }
 

@@ -48,7 +48,8 @@ public:
     /// Whether the picture has changed since this was last asked.
     bool takeChanged() { return std::exchange(changed_, false); }
     DrawList drawList() const;
-    /// What the animations on show would need if they were played, for loading ahead.
+    /// For loading ahead: what the animations on show would need if they were played, and then what each frame given
+    /// to `Clip::mayGoTo` would show, likeliest first.
     std::vector<const Picture*> upcomingPictures() const;
 
 private:

@@ -131,13 +131,25 @@ TEST_F(Timeline, AsksForARedrawOnlyWhenSomethingVisibleChanges) {
     EXPECT_TRUE(redraws([&] { lid.remove(); }));
 }
 
-TEST_F(Timeline, LooksAheadIntoAnimationsButNotIntoOtherScreens) {
-    sketch(R"(<use on="2" href="#box" x="500"/>
+TEST_F(Timeline, LooksAheadIntoAnimationsAndIntoTheScreensThatMayComeNext) {
+    Clip& level = sketch(R"(<use on="2" href="#box" x="500"/><use on="3" href="#box" y="300"/>
               <g name="door" frames="9"><use on="2-" name="key" href="#box"/><g keys="1; 9 x=9"><g name="lid"/></g></g>)",
-           R"(frames="2")");
-    const auto pictures = stage.upcomingPictures();
-    ASSERT_EQ(pictures.size(), 1U);
-    EXPECT_EQ(pictures[0]->solid, (Rect{0, 0, 100, 100}));
+                         R"(frames="3")");
+    const auto upcoming = [&] {
+        std::vector<Rect> solids;
+        for (const Picture* picture : stage.upcomingPictures())
+            solids.push_back(picture->solid);
+        return solids;
+    };
+    const Rect key{0, 0, 100, 100};
+    EXPECT_EQ(upcoming(), std::vector{key});
+    level.mayGoTo(3);
+    level.mayGoTo(2);
+    level.mayGoTo(1);
+    level.mayGoTo(3);
+    EXPECT_EQ(upcoming(), (std::vector{key, Rect{0, 300, 100, 100}, Rect{500, 0, 100, 100}}));
+    level.show(2);
+    EXPECT_EQ(upcoming(), std::vector{key});
 }
 
 } // namespace

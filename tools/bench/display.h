@@ -8,6 +8,10 @@
 
 namespace pellivant {
 
+inline Milliseconds wallClock() {
+    return std::chrono::duration<Milliseconds, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 /// By the wall clock.
 template <class Work>
 Milliseconds timeOf(const Work& work) {
@@ -29,6 +33,7 @@ public:
         canvas_.resize(static_cast<int>(stageRect.width), static_cast<int>(stageRect.height));
     }
 
+    /// Then, as the window does, has what may come next made ready on the side.
     Cost refresh(Stage& stage) {
         if (!stage.takeChanged())
             return {};
@@ -36,8 +41,12 @@ public:
         const Milliseconds listing = timeOf([&] { list = stage.drawList(); });
         canvas_.drawing = 0;
         const Milliseconds painting = timeOf([&] { painter_.paint(list); });
+        if (stage.timeToNext() != 0)
+            painter_.lookAhead(stage.upcomingPictures());
         return {listing, painting - canvas_.drawing};
     }
+    /// Waits for what is being made ready.
+    void settle() { painter_.settle(); }
 
 private:
     struct TimedCanvas : SoftCanvas {

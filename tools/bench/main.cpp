@@ -12,6 +12,7 @@
 #include <iomanip>
 #include <iostream>
 #include <numeric>
+#include <optional>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -76,6 +77,7 @@ Milliseconds timeWithoutPictures(const Walkthrough& walkthrough) {
 class Marathon {
 public:
     Samples screenChanges;
+    Samples readiness; ///< from a new screen to all that may follow it made ready, at most
     Samples movingFrames;
     Samples decodings;        ///< of the screens' backdrops, as a yardstick for this machine
     Milliseconds ownWork = 0; ///< of the game, in all that it was told while the steps were played
@@ -95,6 +97,12 @@ public:
 
 private:
     void measure(Handset::Happening happening, const Action& deliver) {
+        // A player takes in a screen before pressing: the look-ahead is given as long as it needs, which is measured.
+        if (happening == Handset::Happening::press) {
+            display_.settle();
+            if (screenShownAt_)
+                readiness.push_back(wallClock() - *std::exchange(screenShownAt_, std::nullopt));
+        }
         const std::string label = handset_.label();
         const Stores::Traffic before = traffic();
         const Milliseconds work = timeOf(deliver);
@@ -104,6 +112,8 @@ private:
             handingOver.push_back(after.handing - before.handing);
         }
         const Display::Cost cost = display_.refresh(handset_.stage());
+        if (handset_.label() != label)
+            screenShownAt_ = wallClock();
         if (handset_.label() != label && happening != Handset::Happening::frame) {
             screenChanges.push_back(work + cost.listing + cost.loading);
             decodeBackdrop();
@@ -123,6 +133,7 @@ private:
     Player player_{assets_, data_.path()};
     Handset& handset_ = player_.handset();
     Display display_{assets_};
+    std::optional<Milliseconds> screenShownAt_;
 };
 
 double bakedArtInMB() {
@@ -148,9 +159,13 @@ int main() try {
     for (const Walkthrough& walkthrough : walkthroughs)
         marathon.play(walkthrough);
     const double firstPeak = peakMemoryInMiB();
-    print("decoding a full-screen texture, median", percentile(marathon.decodings, 0.5), "ms");
-    print("press to next screen ready to draw, 99th percentile", percentile(marathon.screenChanges, 0.99), "ms",
-          "twice the decoding");
+    const Milliseconds decoding = percentile(marathon.decodings, 0.5);
+    print("decoding a full-screen texture, median", decoding, "ms");
+    const Milliseconds press = percentile(marathon.screenChanges, 0.99);
+    print("press to next screen ready to draw, 99th percentile", press, "ms", "the decoding");
+    print("  the same, in decodings", press / decoding, "");
+    print("press to next screen ready to draw, median", percentile(marathon.screenChanges, 0.5), "ms", "1 ms");
+    print("new screen to what may follow it ready, 99th percentile", percentile(marathon.readiness, 0.99), "ms");
     print("own work in a frame while things move, 99th percentile", percentile(marathon.movingFrames, 0.99), "ms",
           "1 ms");
     const double walkthroughWrites = static_cast<double>(marathon.writes) / static_cast<double>(walkthroughs.size());
@@ -161,11 +176,14 @@ int main() try {
     print("the writes' share of the game's own work in frames", 100 * handingOver / marathon.ownWork, "%");
     const Stores::Traffic traffic = marathon.traffic();
     print("a write on the stores' own thread, mean", traffic.writing / std::max(traffic.written, 1), "ms");
-    print("peak memory over " + std::to_string(walkthroughs.size()) + " levels", firstPeak, "MiB", "160 MiB");
+    print("peak memory over " + std::to_string(walkthroughs.size()) + " levels", firstPeak, "MiB", "140 MiB");
 
-    for (const Walkthrough& walkthrough : walkthroughs)
-        marathon.play(walkthrough);
-    print("its growth in a second round", peakMemoryInMiB() - firstPeak, "MiB", "none");
+    constexpr int rounds = 4;
+    for (int round = 2; round <= rounds; ++round)
+        for (const Walkthrough& walkthrough : walkthroughs)
+            marathon.play(walkthrough);
+    print("peak memory over " + std::to_string(rounds) + " rounds of them", peakMemoryInMiB(), "MiB", "140 MiB");
+    print("its growth after the first round", peakMemoryInMiB() - firstPeak, "MiB", "none");
 } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';
     return 1;

@@ -17,7 +17,9 @@ struct Releaser {
 template <class T, auto release>
 using Handle = std::unique_ptr<T, Releaser<release>>;
 
-using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+/// Frees an image, and gives its pixels back to where they came from (see images.h).
+void freeImage(SDL_Surface* image);
+using Surface = Handle<SDL_Surface, freeImage>;
 
 class SdlError : public std::runtime_error {
 public:

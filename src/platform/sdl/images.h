@@ -16,9 +16,13 @@ inline Pixel* rowOf(const SDL_Surface& image, int y) {
 
 bool isOpaque(SDL_Surface& image);
 
+/// Clear. A large one has its pixels from the store of pixel_store.h.
 Surface blankImage(int width, int height);
-/// May be called on any thread.
+/// Decodes a JPEG or PNG straight into the form above, with the alpha of a picture whose own file cannot hold that
+/// decoded beside it at the same time. May be called on any thread.
 Surface loadImage(const std::filesystem::path& file, const std::filesystem::path& alphaFile = {});
+/// What `loadImage` will take for its pixels, from the file's header alone. May be called on any thread.
+std::size_t imageBytes(const std::filesystem::path& file);
 /// Keeps only the alpha, so that a tint gives the image any colour.
 Surface whitened(Surface image);
 /// A white, level line with round ends, centred in a clear rim.

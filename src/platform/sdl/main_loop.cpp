@@ -77,9 +77,10 @@ void MainLoop::pass() {
         return;
     window_.show(stage_.drawList());
     stale_ = false;
-    // While the player takes in a new screen there is time to load what its lids and drawers will reveal.
+    // While the player takes in a new screen, what its lids and drawers will reveal and the screens that its taps lead
+    // to are made ready on a thread of their own.
     if (stage_.timeToNext() != 0)
-        window_.painter().prepare(stage_.upcomingPictures());
+        window_.painter().lookAhead(stage_.upcomingPictures());
 }
 
 void MainLoop::sleep() const {

@@ -9,9 +9,11 @@ namespace {
 Recipe recipeFor(const Picture& picture, bool silhouette) {
     // The baker names a file after its content, so levels share the textures of the art that they share.
     const std::string name = picture.texture.filename();
+    const auto bytes = [&picture] { return imageBytes(picture.texture); };
     if (silhouette)
-        return {"silhouette " + name, [&picture] { return whitened(loadImage(picture.texture, picture.alphaFile)); }};
-    return {name, [&picture] { return loadImage(picture.texture, picture.alphaFile); }};
+        return {"silhouette " + name, [&picture] { return whitened(loadImage(picture.texture, picture.alphaFile)); },
+                bytes};
+    return {name, [&picture] { return loadImage(picture.texture, picture.alphaFile); }, bytes};
 }
 
 int nearest(double value) {
@@ -46,16 +48,15 @@ void Painter::paint(const DrawList& list) {
     canvas_.end();
 }
 
-void Painter::prepare(const std::vector<const Picture*>& pictures) {
-    double room = 2 * stageRect.width * stageRect.height;
+void Painter::lookAhead(const std::vector<const Picture*>& pictures) {
+    if (pictures == ahead_) // as after most frames
+        return;
+    ahead_ = pictures;
     std::vector<Recipe> recipes;
-    for (const Picture* picture : pictures) {
-        room -= picture->box.width * picture->box.height;
-        if (room < 0)
-            break;
+    recipes.reserve(pictures.size());
+    for (const Picture* picture : pictures)
         recipes.push_back(recipeFor(*picture, false));
-    }
-    textures_.load(recipes);
+    textures_.lookAhead(recipes);
 }
 
 void Painter::draw(const Picture* picture, const DrawItem& item, Stamp stamp) {

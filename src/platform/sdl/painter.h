@@ -15,10 +15,16 @@ public:
         : canvas_(canvas), fonts_(assets.folder() / "fonts"), textures_(canvas) {}
 
     void paint(const DrawList& list);
-    /// Loads pictures that are not painted yet, as many of them as the cache can spare room for.
-    void prepare(const std::vector<const Picture*>& pictures);
+    /// Has pictures that are not painted yet made ready on a thread of its own, likeliest first, as many of them as
+    /// the cache can spare room for, in place of those that it was given before.
+    void lookAhead(const std::vector<const Picture*>& pictures);
+    /// Waits until they are ready. For measuring.
+    void settle() { textures_.settle(); }
     /// For when the graphics card has lost them.
-    void forgetTextures() { textures_.clear(); }
+    void forgetTextures() {
+        textures_.clear();
+        ahead_.clear();
+    }
 
 private:
     // Each gets a stamp whose matrix still starts from the item's own coordinates.
@@ -29,6 +35,7 @@ private:
     Canvas& canvas_;
     Fonts fonts_;
     TextureCache textures_;
+    std::vector<const Picture*> ahead_; ///< as last given to `lookAhead`
 };
 
 } // namespace pellivant

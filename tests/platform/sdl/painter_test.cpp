@@ -6,6 +6,8 @@
 #include "sdl/texture_cache.h"
 #include "support/sketch.h"
 
+#include <mutex>
+
 namespace pellivant {
 namespace {
 
@@ -156,6 +158,38 @@ TEST(TextureCache, DropsWhatIsLongestUnusedButNothingOfThisFrame) {
     EXPECT_EQ(made, "xyz");
     frame("a");
     EXPECT_EQ(cache.bytes(), 800U);
+}
+
+TEST(TextureCache, MakesWhatMayComeNextAheadOnItsOwnThreadAndWithinItsRoom) {
+    SoftCanvas canvas;
+    TextureCache cache(canvas, 400, 800); // room for one at hand, and for two ahead
+    std::mutex guard;
+    std::string made;
+    const auto recipe = [&](char key) {
+        return Recipe{{key},
+                      [&, key] {
+                          const std::scoped_lock lock(guard);
+                          made += key;
+                          return blankImage(10, 10);
+                      },
+                      [] { return std::size_t{400}; }};
+    };
+    const auto show = [&](char key) {
+        cache.beginFrame();
+        cache.load({recipe(key)});
+    };
+    show('a');
+    cache.lookAhead({recipe('b'), recipe('c'), recipe('d')});
+    cache.settle();
+    EXPECT_EQ(made, "abc"); // the likeliest, as far as there is room
+    show('b');
+    EXPECT_EQ(made, "abc"); // taken, not made again
+    cache.lookAhead({recipe('d'), recipe('e')});
+    cache.settle();
+    EXPECT_EQ(made, "abcde"); // c, no longer wanted, stayed until e needed its room
+    show('d');
+    show('c');
+    EXPECT_EQ(made, "abcdec");
 }
 
 } // namespace

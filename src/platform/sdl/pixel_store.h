@@ -1,0 +1,42 @@
+#pragma once
+// The memory of large images. Memory that the process has not touched yet costs about as much to fill as decoding a
+// picture into it, and the system's allocator, given pictures of many sizes back and forth, leaves its heap full of
+// holes that it never hands back. So large blocks come from here, and what is given back waits for the next picture of
+// about its size, up to a bound.
+
+#include <cstddef>
+
+namespace pellivant {
+
+/// A block of memory for pixels, which goes back to the store when it dies. Blocks may be taken and given back on any
+/// thread.
+class PixelBlock {
+public:
+    /// Smaller blocks come from the ordinary allocator: they leave no holes worth keeping. Most sprites are larger.
+    static constexpr std::size_t smallest = std::size_t{64} << 10U;
+    /// What the store keeps of the blocks given back, at most.
+    static constexpr std::size_t kept = std::size_t{12} << 20U;
+
+    PixelBlock() = default;
+    /// Its bytes are not cleared. Throws `std::bad_alloc` if there is no memory.
+    explicit PixelBlock(std::size_t bytes);
+    PixelBlock(PixelBlock&& other) noexcept;
+    PixelBlock& operator=(PixelBlock&& other) noexcept;
+    PixelBlock(const PixelBlock&) = delete;
+    PixelBlock& operator=(const PixelBlock&) = delete;
+    ~PixelBlock();
+
+    void* data() const { return data_; }
+    std::size_t size() const { return size_; } ///< at least what was asked for
+
+    /// Of the blocks that wait in the store. For tests.
+    static std::size_t keptBytes();
+
+private:
+    void giveBack() noexcept;
+
+    void* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+} // namespace pellivant
