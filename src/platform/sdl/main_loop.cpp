@@ -67,27 +67,39 @@ void MainLoop::pass() {
     passBegan_ = realTime();
     const auto catchUp = [this] { pacer_.catchUp(realTime()); };
     carryOnThrough(catchUp);
-    for (SDL_Event event; !quitting_ && SDL_PollEvent(&event) != 0;) {
+    bool heard = false;
+    // Asking the display for events costs a good part of a pass, so it is asked only if the wait ended with one.
+    for (SDL_Event event; eventsWaiting_ && !quitting_ && SDL_PollEvent(&event) != 0; heard = true) {
         carryOnThrough([&] { handle(event); });
         carryOnThrough(catchUp);
     }
-    window_.setCursor(stage_.cursor());
+    // So that the loop need not wake again for them.
+    carryOnThrough([this] { stage_.runChecks(); });
+    // Unless the pointer has moved, something has been handled or something has played to its end, only loops and
+    // clocks have changed: not what lies under the pointer, nor what the screen's lids and drawers will reveal.
+    const bool busy = stage_.busy();
+    const bool news = heard || busy || std::exchange(wasBusy_, busy);
+    if (news)
+        window_.setCursor(stage_.cursor());
     stale_ = stage_.takeChanged() || stale_;
     if (!stale_ || minimised_ || quitting_)
         return;
     window_.show(stage_.drawList());
     stale_ = false;
     // While the player takes in a new screen there is time to load what its lids and drawers will reveal.
-    if (stage_.timeToNext() != 0)
+    if (news && stage_.timeToNext() != 0)
         window_.painter().prepare(stage_.upcomingPictures());
 }
 
-void MainLoop::sleep() const {
-    // Tweens and drags ask for passes without pause, but the display can show only so many.
+void MainLoop::sleep() {
+    // Tweens and drags ask for passes without pause, but the display can show only so many. Anything slower wakes the
+    // game once a pass.
     constexpr Milliseconds earlyBy = 1;
-    std::this_thread::sleep_for(Duration(passBegan_ + window_.refreshTime() - earlyBy - realTime()));
+    const Milliseconds refreshed = passBegan_ + window_.refreshTime() - earlyBy;
+    if (const auto time = pacer_.timeToSleep(realTime()); time && realTime() + *time < refreshed)
+        std::this_thread::sleep_for(Duration(refreshed - realTime()));
     const auto time = pacer_.timeToSleep(realTime());
-    SDL_WaitEventTimeout(nullptr, time ? static_cast<int>(std::ceil(*time)) : -1);
+    eventsWaiting_ = SDL_WaitEventTimeout(nullptr, time ? static_cast<int>(std::ceil(*time)) : -1) == 1;
 }
 
 void MainLoop::handle(const SDL_Event& event) {
@@ -116,11 +128,13 @@ void MainLoop::handle(const SDL_Event& event) {
         break;
     case SDL_RENDER_DEVICE_RESET:
         window_.painter().forgetTextures();
+        window_.forgetShown();
         stale_ = true;
         break;
     case posted: {
         const std::unique_ptr<Action> action(static_cast<Action*>(event.user.data1));
         (*action)();
+        stage_.stir();
         break;
     }
     case linksTouched:
@@ -152,6 +166,7 @@ void MainLoop::handle(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         minimised_ = false;
+        window_.forgetShown();
         stale_ = true;
         break;
     default:
