@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sdl/handles.h"
 #include "real_window/process.h"
+#include "sdl/handles.h"
 
 #include <functional>
 
