@@ -2,7 +2,7 @@
 // dialog and without, the second page, the menu, and a room and a close-up of each level, with the music on. It passes
 // no judgement.
 //
-//     build/idle [SECONDS]      each screen is measured for that long, 5 s if not given
+//     build/idle [SECONDS [PROGRAM]]      each screen for that long, 5 s if not given; of another build, if given
 
 #include "platform/folders.h"
 #include "play/player.h"
@@ -96,7 +96,7 @@ int main(int argc, char** argv) try {
     Player player(assets, headlessData.path());
     const VirtualScreen screen;
     WindowTwin twin(screen, player.handset(), windowData.path());
-    twin.launch();
+    twin.launch({}, argc > 2 ? argv[2] : GAME_PROGRAM);
 
     for (const auto& [name, lines] : route()) {
         play(player, lines + "\nsettle");

@@ -41,9 +41,9 @@ WindowTwin::WindowTwin(const VirtualScreen& screen, Handset& handset, std::files
     });
 }
 
-void WindowTwin::launch(const std::string& environment) {
+void WindowTwin::launch(const std::string& environment, const std::string& program) {
     program_.emplace(screen_.showing("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
-                                     dataFolder_.string() + "' " + environment + " '" GAME_PROGRAM "'"));
+                                     dataFolder_.string() + "' " + environment + " '" + program + "'"));
     owed_ = 0;
 }
 

@@ -28,8 +28,9 @@ public:
     WindowTwin& operator=(const WindowTwin&) = delete;
     ~WindowTwin() { handset_.watch({}); }
 
-    /// Starts the program afresh, with an audio device that plays nothing. `environment` may add variables.
-    void launch(const std::string& environment = {});
+    /// Starts the program afresh, with an audio device that plays nothing. `environment` may add variables, and
+    /// `program` be another build of the game.
+    void launch(const std::string& environment = {}, const std::string& program = GAME_PROGRAM);
     Process& program() { return *program_; }
     /// As a player would drag its corner. The window stays in the screen's top left corner.
     void resizeWindow(int width, int height);
