@@ -92,14 +92,15 @@ void MainLoop::pass() {
 }
 
 void MainLoop::sleep() {
-    // Tweens and drags ask for passes without pause, but the display can show only so many. Anything slower wakes the
-    // game once a pass.
-    constexpr Milliseconds earlyBy = 1;
-    const Milliseconds refreshed = passBegan_ + window_.refreshTime() - earlyBy;
-    if (const auto time = pacer_.timeToSleep(realTime()); time && realTime() + *time < refreshed)
-        std::this_thread::sleep_for(Duration(refreshed - realTime()));
     const auto time = pacer_.timeToSleep(realTime());
     eventsWaiting_ = SDL_WaitEventTimeout(nullptr, time ? static_cast<int>(std::ceil(*time)) : -1) == 1;
+    // Tweens and drags ask for passes without pause, but the display can show only so many. Whatever waits longer
+    // wakes the game only once.
+    constexpr Milliseconds earlyBy = 1;
+    if (const Milliseconds rest = passBegan_ + window_.refreshTime() - earlyBy - realTime(); rest > 0) {
+        std::this_thread::sleep_for(Duration(rest));
+        eventsWaiting_ = true; // they may have come since
+    }
 }
 
 void MainLoop::handle(const SDL_Event& event) {
