@@ -15,13 +15,10 @@ Level::Level(const Setting& setting, const std::string& storeName, Record& recor
     clip_.onArrival([this] { arrive(); });
     // A level is saved as it is played: whatever ends the application, the player loses at most the last frame. The
     // icons follow at the same moment, so that an item opened or used on its page looks so in the strip at once.
-    clip_.on(
-        Event::frame,
-        [this] {
-            if (keepSaved())
-                inventory.refreshLooks();
-        },
-        "saving");
+    clip_.checkEvery(frameTime, [this] {
+        if (keepSaved())
+            inventory.refreshLooks();
+    });
 }
 
 void Level::closeUp(const std::string& label, const std::string& name, Story story) {

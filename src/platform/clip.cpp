@@ -52,7 +52,7 @@ void Clip::mayReach(std::string_view name) const {
 Clip& Clip::operator[](std::string_view path) const {
     if (Clip* clip = find(path))
         return *clip;
-    throw ArtError("no '" + std::string(path) + "' on frame " + std::to_string(frame_) + " of '" + this->path() + "'");
+    throw ArtError("no '" + std::string(path) + "' on frame " + std::to_string(frame()) + " of '" + this->path() + "'");
 }
 
 Clip& Clip::add(const ClipData& data, std::string name, const Role& role) {
@@ -88,6 +88,7 @@ void Clip::bringToFront() {
 }
 
 void Clip::discard() {
+    settle();
     discarded_ = true;
     frameTimer_ = 0;
     stage_.forget(*this);
@@ -99,8 +100,9 @@ void Clip::discard() {
 std::string Clip::label() const {
     std::string nearest;
     int nearestFrame = 0;
+    const int shown = frame();
     for (const auto& [label, frame] : data_.labels) {
-        if (frame <= frame_ && frame > nearestFrame) {
+        if (frame <= shown && frame > nearestFrame) {
             nearest = label;
             nearestFrame = frame;
         }
@@ -137,26 +139,100 @@ void Clip::play() {
     if (discarded_ || playing() || length() == 1)
         return;
     frameTimer_ = stage_.scheduler_.start({.owner = this,
-                                           .delay = 1000 / data_.rate,
+                                           .delay = framePeriod(),
                                            .repeats = true,
                                            .endless = data_.plays == ClipData::Plays::loop,
                                            .action = [this] { step(); }});
 }
 
 void Clip::stop() {
+    settle();
     stage_.clear(frameTimer_);
     frameTimer_ = 0;
 }
 
 void Clip::step() {
+    settle();
     const bool loops = data_.plays == ClipData::Plays::loop;
     const int next = frame_ < length() ? frame_ + 1 : loops ? 1 : frame_;
     if (next == length() && !loops)
         stop();
     goTo(next);
+    rest();
+}
+
+int Clip::frame() const {
+    return resting_ == 0 ? frame_ : (frame_ - 1 + restedFrames()) % length() + 1;
+}
+
+bool Clip::looksDifferent(int frame, int other, bool seen) const {
+    return std::ranges::any_of(data_.layers, [&](const Layer& layer) {
+        return layer.standsOn(frame) != layer.standsOn(other) ||
+               (seen && layer.standsOn(frame) && layer.motionAt(frame) != layer.motionAt(other));
+    });
+}
+
+/// A glint that shows for a second in every three need not wake the game for the frames between, nor a hidden clip for
+/// frames that only move what it holds.
+void Clip::rest() {
+    if (!playing() || discarded_ || onArrival_)
+        return;
+    const bool seen = shown();
+    const bool loops = data_.plays == ClipData::Plays::loop;
+    // A clip that plays once must still step onto its last frame, where it stops.
+    const int furthest = loops ? length() - 1 : length() - 1 - frame_;
+    int still = 0;
+    for (; still < furthest; ++still) {
+        const int ahead = (frame_ + still) % length() + 1;
+        const bool runs = std::ranges::any_of(scripts_, [&](const auto& script) { return script.first == ahead; });
+        if (runs || looksDifferent(frame_, ahead, seen))
+            break;
+    }
+    if (still == 0)
+        return;
+    resting_ = still;
+    restBegan_ = stage_.now();
+    stage_.scheduler_.shift(frameTimer_, still * framePeriod());
+}
+
+int Clip::restedFrames() const {
+    // As the scheduler reckons, so that a frame falls due at the same moment as it would without the rest.
+    constexpr Milliseconds tolerance = 1e-4;
+    const auto passed = static_cast<int>(std::floor((stage_.now() - restBegan_ + tolerance) / framePeriod()));
+    return std::clamp(passed, 0, resting_);
+}
+
+/// Ends a rest on the frame that it has come to, as if every frame had been stepped through.
+void Clip::settle() {
+    if (resting_ == 0)
+        return;
+    frame_ = frame();
+    resting_ = 0;
+}
+
+/// Ends a rest, with the next step at its own moment, for a change that could make a frame ahead matter.
+void Clip::wake() {
+    if (resting_ == 0)
+        return;
+    const int unpassed = resting_ - restedFrames();
+    settle();
+    stage_.scheduler_.shift(frameTimer_, -unpassed * framePeriod());
+}
+
+void Clip::onArrival(Action action) {
+    wake();
+    onArrival_ = std::move(action);
+}
+
+void Clip::wakeAll() {
+    wake();
+    for (const Entry& entry : entries_)
+        if (entry.clip)
+            entry.clip->wakeAll();
 }
 
 void Clip::script(const Frame& frame, Action action) {
+    wake();
     scripts_.emplace_back(numberOf(frame), std::move(action));
 }
 
@@ -178,13 +254,10 @@ void Clip::cast(std::string childName, Role role) {
 void Clip::goTo(int frame) {
     if (discarded_ || frame == frame_)
         return;
-    const bool looksDifferent = std::ranges::any_of(data_.layers, [&](const Layer& layer) {
-        return layer.standsOn(frame_) != layer.standsOn(frame) ||
-               (layer.standsOn(frame) && layer.motionAt(frame_) != layer.motionAt(frame));
-    });
+    const bool different = looksDifferent(frame_, frame);
     frame_ = frame;
     nextFrames_.clear();
-    if (looksDifferent) {
+    if (different) {
         placeLayers();
         changed();
     }
@@ -345,6 +418,13 @@ TimerId Clip::every(Milliseconds period, Action action) {
         return 0;
     return stage_.scheduler_.start(
         {.owner = this, .delay = period, .repeats = true, .endless = true, .action = std::move(action)});
+}
+
+TimerId Clip::checkEvery(Milliseconds period, Action check) {
+    if (discarded_)
+        return 0;
+    return stage_.scheduler_.start(
+        {.owner = this, .delay = period, .repeats = true, .endless = true, .lazy = true, .action = std::move(check)});
 }
 
 void Clip::tween(const Tween& tween, Action done) {

@@ -123,18 +123,18 @@ public:
 
     // The timeline
 
-    int frame() const { return frame_; }
+    int frame() const;
     int length() const { return data_.frames; }
     /// The label of this frame, or else of the nearest labelled frame before it.
     std::string label() const;
     bool hasLabel(std::string_view label) const { return data_.labels.contains(label); }
     /// A number past the end means the last frame; an unknown label throws `ArtError`.
     int numberOf(const Frame& frame) const;
-    bool shows(const Frame& frame) const { return frame_ == numberOf(frame); }
+    bool shows(const Frame& frame) const { return this->frame() == numberOf(frame); }
     /// Goes to the frame and stops.
     void show(const Frame& frame);
     /// Shows the next frame, or stays on the last.
-    void showNext() { show(frame_ + 1); }
+    void showNext() { show(frame() + 1); }
     /// Goes to the frame and plays on, until it is stopped or, unless the art makes it loop, has reached its last
     /// frame.
     void play(const Frame& from);
@@ -145,7 +145,7 @@ public:
     void script(const Frame& frame, Action action);
     /// A script that only stops the clip.
     void stopAt(const Frame& frame);
-    void onArrival(Action action) { onArrival_ = std::move(action); }
+    void onArrival(Action action);
     /// Adds a frame that a tap may send the clip to from the one that it shows, after those added before it, which
     /// should be likelier: the stage's `upcomingPictures` lists what it shows. Forgotten when the clip moves on.
     void mayGoTo(const Frame& frame);
@@ -232,6 +232,10 @@ public:
 
     TimerId after(Milliseconds delay, Action action);
     TimerId every(Milliseconds period, Action action);
+    /// An interval for a check of what everything else may have changed: a moment of it passes by unless a timer, a
+    /// tween's end, a pointer event or a signal of the device has come since it last ran. A front end that does not
+    /// pass every frame runs it sooner, through `Stage::runChecks`.
+    TimerId checkEvery(Milliseconds period, Action check);
     /// `done` runs at its end, which even for 0 seconds is not before time next passes.
     void tween(const Tween& tween, Action done = {});
     /// Leaves the clip where it is and drops the `done` actions.
@@ -254,6 +258,13 @@ private:
     /// Throws unless the art declares a child of this name, where the assets check that.
     void mayReach(std::string_view name) const;
     void goTo(int frame);
+    Milliseconds framePeriod() const { return 1000 / data_.rate; }
+    bool looksDifferent(int frame, int other, bool seen = true) const;
+    void rest();
+    int restedFrames() const;
+    void settle();
+    void wake();
+    void wakeAll();
     void placeLayers();
     std::shared_ptr<Clip> makeChild(const Layer& layer);
     void start();
@@ -283,6 +294,10 @@ private:
     bool discarded_ = false;
 
     int frame_ = 1;
+    /// Frames ahead that look like this one, or would while the clip is hidden, and run nothing: the frame timer
+    /// passes over them in one step. Until then `frame_` stays where the rest began, and `frame()` counts on from it.
+    int resting_ = 0;
+    Milliseconds restBegan_ = 0;
     unsigned arrivals_ = 0; ///< lets a running arrival notice that it has been overtaken
     TimerId frameTimer_ = 0;
     Action onArrival_;

@@ -48,8 +48,12 @@ void Clip::setAlpha(double alpha) {
 }
 
 void Clip::setVisible(bool visible) {
-    if (std::exchange(visible_, visible) != visible && parent_)
+    if (std::exchange(visible_, visible) == visible)
+        return;
+    if (parent_)
         parent_->changed();
+    if (visible) // what it holds may have rested while it was hidden, with its pictures where they were
+        wakeAll();
 }
 
 bool Clip::shown() const {

@@ -12,6 +12,8 @@ namespace pellivant {
 struct Text {
     const TextStyle* style;
     std::string words;
+
+    friend bool operator==(const Text&, const Text&) = default;
 };
 
 /// A straight line with round ends.
@@ -20,6 +22,8 @@ struct Line {
     Point to;
     double width = 1;
     Colour colour = 0;
+
+    friend bool operator==(const Line&, const Line&) = default;
 };
 
 /// One thing to paint, in stage coordinates.
@@ -29,6 +33,8 @@ struct DrawItem {
     double alpha = 1;
     std::optional<Rect> window;       ///< nothing is painted outside it
     std::optional<Colour> silhouette; ///< only the picture's alpha is painted, in this colour: part of a glow
+
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 /// Back to front.

@@ -15,7 +15,11 @@ namespace pellivant {
 class Platform {
 public:
     Platform(Assets& bakedAssets, Sound& speaker, Device& machine, const std::filesystem::path& dataFolder)
-        : assets(bakedAssets), sound(speaker), device(machine), stores(dataFolder) {}
+        : assets(bakedAssets), sound(speaker), device(machine), stores(dataFolder) {
+        for (Signal* signal :
+             {&device.launched, &device.activated, &device.deactivated, &device.keyDown, &device.networkChanged})
+            signal->listen([this] { stage.stir(); });
+    }
 
     /// The run's one object of this type, made on first use. It stands in for a static, which would survive a restart
     /// within one process.

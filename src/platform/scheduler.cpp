@@ -23,6 +23,16 @@ void Scheduler::clearAllOf(const void* owner) {
     std::erase_if(entries_, [&](const Entry& entry) { return entry.timer.owner == owner; });
 }
 
+void Scheduler::shift(TimerId id, Milliseconds by) {
+    if (const auto entry = std::ranges::find(entries_, id, &Entry::id); entry != entries_.end())
+        entry->due += by;
+}
+
+void Scheduler::stir() {
+    for (Entry& entry : entries_)
+        entry.stirred = true;
+}
+
 bool Scheduler::fireNext(Milliseconds time, const Action& clockMoved) {
     const auto next =
         std::ranges::min_element(entries_, [](const Entry& a, const Entry& b) { return a.due < b.due - tolerance; });
@@ -31,9 +41,20 @@ bool Scheduler::fireNext(Milliseconds time, const Action& clockMoved) {
         clockMoved();
         return false;
     }
+    if (next->timer.lazy && !next->stirred) {
+        if (next->timer.repeats)
+            next->due += next->timer.delay;
+        else
+            entries_.erase(next);
+        return true;
+    }
     now_ = std::max(now_, next->due);
     clockMoved();
     const Action action = next->timer.action; // a copy, since it may clear its own timer
+    if (next->timer.lazy)
+        next->stirred = false;
+    else
+        stir();
     if (next->timer.repeats)
         next->due += next->timer.delay;
     else
@@ -42,10 +63,27 @@ bool Scheduler::fireNext(Milliseconds time, const Action& clockMoved) {
     return true;
 }
 
+void Scheduler::runStirred() {
+    std::vector<TimerId> stirred;
+    for (const Entry& entry : entries_)
+        if (entry.timer.lazy && entry.stirred)
+            stirred.push_back(entry.id);
+    for (const TimerId id : stirred) {
+        const auto entry = std::ranges::find(entries_, id, &Entry::id);
+        if (entry == entries_.end()) // an earlier one has cleared it
+            continue;
+        entry->stirred = false;
+        const Action action = entry->timer.action;
+        action();
+    }
+}
+
 std::optional<Milliseconds> Scheduler::timeToNext() const {
-    if (entries_.empty())
-        return std::nullopt;
-    return std::max(0.0, std::ranges::min_element(entries_, {}, &Entry::due)->due - now_);
+    std::optional<Milliseconds> next;
+    for (const Entry& entry : entries_)
+        if (!entry.timer.lazy)
+            next = std::min(next.value_or(entry.due), entry.due);
+    return next ? std::optional(std::max(0.0, *next - now_)) : std::nullopt;
 }
 
 bool Scheduler::awaitsAnything() const {

@@ -44,6 +44,7 @@ void Stage::bubble(Event event, Clip* target) {
 }
 
 void Stage::pointerDown(Point at) {
+    scheduler_.stir();
     pointer_ = at;
     followPointer();
     Clip* target = pick(at);
@@ -52,12 +53,14 @@ void Stage::pointerDown(Point at) {
 }
 
 void Stage::pointerMove(Point to) {
+    scheduler_.stir();
     pointer_ = to;
     followPointer();
     bubble(Event::move, pick(to));
 }
 
 void Stage::pointerUp(Point at) {
+    scheduler_.stir();
     pointer_ = at;
     followPointer();
     Clip* target = pick(at);

@@ -40,10 +40,15 @@ public:
     Milliseconds now() const { return scheduler_.now(); }
     /// Stops a timeout or interval; a handle that is 0 or spent is ignored.
     void clear(TimerId timer) { scheduler_.clear(timer); }
-    /// How long the front end may sleep: 0 during a tween, and for ever if nothing waits.
+    /// How long the front end may sleep, once it has run the checks: 0 during a tween, and for ever if nothing waits.
     std::optional<Milliseconds> timeToNext() const;
     /// Whether a tween, a timeout or a clip that will stop is under way.
     bool busy() const { return scheduler_.awaitsAnything(); }
+    /// Something that came by another way than the stage, such as a signal of the device, may have changed the game.
+    void stir() { scheduler_.stir(); }
+    /// Runs now the checks that something has happened for since they last ran, which `timeToNext` leaves out: for a
+    /// front end that sleeps for as long as it may.
+    void runChecks() { scheduler_.runStirred(); }
 
     /// Whether the picture has changed since this was last asked.
     bool takeChanged() { return std::exchange(changed_, false); }

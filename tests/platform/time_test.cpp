@@ -24,6 +24,25 @@ TEST_F(Time, TimersFireInOrderEachAtItsOwnMoment) {
     EXPECT_FALSE(stage.timeToNext());
 }
 
+TEST_F(Time, ACheckRunsOnlyAfterSomethingElseHasAndWakesNobodyForItself) {
+    clip.checkEvery(100, note("check"));
+    clip.every(1000, note("tick"));
+    stage.advance(250);
+    EXPECT_EQ(take(), "check");
+    EXPECT_EQ(stage.timeToNext(), 750);
+    stage.advance(900);
+    EXPECT_EQ(take(), "tick check");
+    stage.pointerMove({1, 1});
+    stage.advance(300);
+    EXPECT_EQ(take(), "check");
+    stage.pointerMove({2, 2});
+    stage.runChecks();
+    EXPECT_EQ(take(), "check");
+    EXPECT_EQ(stage.timeToNext(), 550);
+    stage.advance(300);
+    EXPECT_EQ(take(), "");
+}
+
 TEST_F(Time, TweensEaseAndEndExactly) {
     using enum Tween::Ease;
     for (const auto& [ease, half] : {std::pair{quadraticOut, 0.75}, {sineIn, 1 - std::sqrt(0.5)}, {linear, 0.5}}) {

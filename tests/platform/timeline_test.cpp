@@ -81,6 +81,54 @@ TEST_F(Timeline, PlaysEveryFrameAtItsOwnRate) {
     EXPECT_FALSE(stage.busy());
 }
 
+// Frames 3 to 10 look alike, so the game need not wake for them; but the clip is on each at its own moment.
+TEST_F(Timeline, ALoopRestsWhereNothingChangesYetKeepsTimeAndRunsWhatIsAdded) {
+    Clip& level = sketch(R"(<g name="glint" frames="10" plays="loop" labels="shine:1 dark:4">
+                              <use href="#box" keys="1; 3 x=30"/>
+                            </g>
+                            <g name="once" frames="10" plays="once"><use href="#box" keys="1; 3 x=30"/></g>)");
+    Clip& glint = level["glint"];
+    for (int frame = 1; frame < 25; ++frame) {
+        EXPECT_EQ(glint.frame(), (frame - 1) % 10 + 1);
+        EXPECT_EQ(stage.takeChanged(), (frame - 1) % 10 < 3) << frame;
+        if (frame == 14) {
+            glint.script(6, [&] { note(std::to_string(glint.frame()) + " at " + std::to_string(stage.now()))(); });
+            EXPECT_FALSE(stage.takeChanged());
+        }
+        stage.advance(frameTime);
+        if (frame == 3) { // the clip that plays once comes first, to stop on its last frame
+            EXPECT_NEAR(*stage.timeToNext(), 6 * frameTime, 1e-6);
+        }
+    }
+    EXPECT_EQ(take(), "6 at " + std::to_string(15 * frameTime));
+    EXPECT_EQ(level["once"].frame(), 10);
+    EXPECT_FALSE(level["once"].playing());
+
+    stage.advance(4 * frameTime);
+    glint.stop();
+    stage.advance(1000);
+    EXPECT_EQ(glint.frame(), 9);
+    EXPECT_EQ(glint.label(), "dark");
+}
+
+TEST_F(Timeline, AHiddenLoopRestsUntilItIsShownAndThenMovesFromWhereItHasGot) {
+    Clip& level = sketch(R"(<g name="disc" frames="10" plays="loop" visibility="hidden">
+                              <use href="#box" keys="1; 10 r=90" ease="linear"/>
+                            </g>)");
+    Clip& disc = level["disc"];
+    stage.advance(frameTime);
+    EXPECT_GT(*stage.timeToNext(), 5 * frameTime);
+    stage.advance(3 * frameTime);
+    EXPECT_EQ(disc.frame(), 5);
+    disc.setVisible(true);
+    EXPECT_NEAR(*stage.timeToNext(), frameTime, 1e-6);
+    stage.advance(frameTime);
+    EXPECT_EQ(disc.frame(), 6);
+    const DrawList list = stage.drawList();
+    ASSERT_EQ(list.size(), 1U);
+    EXPECT_NEAR(degrees(std::atan2(list[0].matrix.b, list[0].matrix.a)), 50, 0.01);
+}
+
 TEST_F(Timeline, AHandlerMayDiscardItsOwnClipWhichEndsAllThatItHadUnderWay) {
     Clip& level = sketch(R"(<g on="1" name="door"><use name="knob" href="#box"/></g>)", R"(frames="2")");
     Clip& knob = level["door.knob"];

@@ -1,97 +1,30 @@
 // The real program in a real window. The same script is played on a game without a window, which tells where to click
 // and what the window must show by then.
 
-#include "platform/letterbox.h"
-#include "platform/system.h"
-#include "sdl/images.h"
-#include "sdl/painter.h"
-#include "sdl/soft_canvas.h"
+#include "real_window/twin.h"
 #include "support/playing.h"
-#include "window/virtual_screen.h"
-
-#include <sched.h>
 
 namespace fs = std::filesystem;
 
 namespace pellivant {
 namespace {
 
-bool machineIsOnline() {
-    return std::ranges::any_of(listNetworkInterfaces(), &NetworkInterface::active);
-}
-
-/// Moves this process, and all that it starts, to a network of its own with one link. It takes root.
-bool enterOwnNetwork() {
-    return unshare(CLONE_NEWNET) == 0 && Process("ip link add near up type veth peer name far").wait() == 0 &&
-           Process("ip link set far up").wait() == 0 && eventually(machineIsOnline);
-}
-
-/// The share of the area's pixels that plainly differ.
-double difference(const SDL_Surface& a, const SDL_Surface& b, const Rect& area) {
-    int count = 0;
-    for (int y = static_cast<int>(area.y); y < area.bottom(); ++y)
-        for (int x = static_cast<int>(area.x); x < area.right(); ++x)
-            count += std::ranges::any_of(std::array{0U, 8U, 16U}, [&](unsigned shift) {
-                return std::abs(int(rowOf(a, y)[x] >> shift & 255U) - int(rowOf(b, y)[x] >> shift & 255U)) > 24;
-            });
-    return count / (area.width * area.height);
-}
-
 class RealWindow : public Playing {
 protected:
-    RealWindow() {
-        canvas_.resize(static_cast<int>(stageRect.width), static_cast<int>(stageRect.height));
-        handset().watch([this](Handset::Happening happening, const Action& deliver) {
-            mirror(happening);
-            const Milliseconds before = handset().stage().now();
-            deliver();
-            owed_ += handset().stage().now() - before;
-        });
-    }
-
     void SetUp() override {
         if (!ownNetwork && !machineIsOnline())
             GTEST_SKIP() << "the game does not go on without a network, and only root can make one";
     }
 
-    void launch(const std::string& environment = {}) {
-        program.emplace(screen.showing("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
-                                       data.path().string() + "' " + environment + " '" GAME_PROGRAM "'"));
-        owed_ = 0;
-    }
-
-    /// As a player would drag its corner. The window stays in the screen's top left corner.
-    void resizeWindow(int width, int height) {
-        screen.xdotool("search --sync --name '^Pellivant$' windowsize " + std::to_string(width) + " " +
-                       std::to_string(height));
-        window_ = {0, 0, 1.0 * width, 1.0 * height};
-        letterbox_ = Letterbox(width, height);
-        canvas_.resize(width, height);
-    }
-
-    /// Where the window shows this point of the stage.
-    Point onScreen(Point stagePoint) const { return letterbox_.fromStage()(stagePoint); }
-
-    /// Waits until the window has had as much time as the script, and looks the same but for clock and ornaments.
-    void awaitSamePicture(Point focus = stageRect.centre()) {
-        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::exchange(owed_, 0)));
-        painter_.paint(handset().stage().drawList());
-        const Point pixel = onScreen(focus);
-        const Rect near = Rect{std::floor(pixel.x), std::floor(pixel.y), 0, 0}.grown(24).intersection(window_);
-        const bool same = eventually([&] {
-            const Surface shown = screen.picture();
-            return difference(*shown, canvas_.image(), window_) < 0.02 &&
-                   difference(*shown, canvas_.image(), near) < 0.05;
-        });
-        if (!same)
-            throw std::runtime_error("the window does not show what it should. " + program->output());
-        // The last frames of a motion look like its end, but input may still be off in them.
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    }
+    void launch(const std::string& environment = {}) { twin.launch(environment); }
+    void resizeWindow(int width, int height) { twin.resizeWindow(width, height); }
+    Point onScreen(Point stagePoint) const { return twin.onScreen(stagePoint); }
+    void awaitSamePicture(Point focus = stageRect.centre()) { twin.awaitSamePicture(focus); }
+    Process& program() { return twin.program(); }
 
     void expectCleanEnd() {
-        EXPECT_EQ(program->wait(), 0);
-        EXPECT_EQ(program->output(), "");
+        EXPECT_EQ(program().wait(), 0);
+        EXPECT_EQ(program().output(), "");
     }
 
     Json saved(const std::string& key) const { return Store(data.path() / "pellivant/pellivant8.json").get(key); }
@@ -99,34 +32,7 @@ protected:
     const bool ownNetwork = enterOwnNetwork();
     ScratchFolder data;
     VirtualScreen screen;
-    std::optional<Process> program;
-
-private:
-    void mirror(Handset::Happening happening) {
-        const Point at = onScreen(handset().aim());
-        const std::string move =
-            "mousemove " + std::to_string(std::lround(at.x)) + " " + std::to_string(std::lround(at.y));
-        switch (happening) {
-        case Handset::Happening::press:
-            awaitSamePicture(handset().aim());
-            screen.xdotool(move + " mousedown 1");
-            break;
-        case Handset::Happening::move:
-            screen.xdotool(move);
-            break;
-        case Handset::Happening::release:
-            screen.xdotool("mouseup 1");
-            break;
-        case Handset::Happening::frame:
-            break;
-        }
-    }
-
-    Rect window_ = stageRect;
-    Letterbox letterbox_{static_cast<int>(stageRect.width), static_cast<int>(stageRect.height)};
-    SoftCanvas canvas_;
-    Painter painter_{canvas_, handset().platform().assets};
-    Milliseconds owed_ = 0;
+    WindowTwin twin{screen, handset(), data.path()};
 };
 
 TEST_F(RealWindow, ALevelContinuesAfterTheWindowIsClosedOrTheProgramIsTerminated) {
@@ -142,7 +48,7 @@ TEST_F(RealWindow, ALevelContinuesAfterTheWindowIsClosedOrTheProgramIsTerminated
         resume();
         play("tap Right_btn");
         awaitSamePicture();
-        program->signal(signal);
+        program().signal(signal);
         expectCleanEnd();
         play("deactivate");
         const Json expected = stored("pellivant8");
@@ -182,15 +88,15 @@ TEST_F(RealWindow, SaysSoWhenTheWalkthroughCannotBeShownAndPlaysOn) {
     play("open 7\n new\n tap walk_btn\n tap vid_Btn\n expect shown notice");
     awaitSamePicture(clip("notice").bounds().centre());
     play("expect not shown watch_vid");
-    program->signal(SIGTERM);
-    EXPECT_EQ(program->wait(), 0);
-    EXPECT_NE(program->output().find("cannot open"), std::string::npos) << program->output();
+    program().signal(SIGTERM);
+    EXPECT_EQ(program().wait(), 0);
+    EXPECT_NE(program().output().find("cannot open"), std::string::npos) << program().output();
 }
 
 // Nothing warns it of these, so what it has is what it wrote as it was played.
 TEST_F(RealWindow, ALevelGoesOnWhereThePlayerWasAfterAKillOrTheLossOfItsWindowOrDisplay) {
     const std::vector<std::pair<std::string, std::function<void()>>> endings{
-        {"killed", [this] { program->signal(SIGKILL); }},
+        {"killed", [this] { program().signal(SIGKILL); }},
         {"its window destroyed", [this] { screen.destroyWindows(); }},
         {"cut off from its display", [this] { screen.disconnectPrograms(); }}};
     launch();
@@ -200,8 +106,8 @@ TEST_F(RealWindow, ALevelGoesOnWhereThePlayerWasAfterAKillOrTheLossOfItsWindowOr
         play("tap Right_btn");
         awaitSamePicture();
         end();
-        program->wait();
-        ASSERT_TRUE(program->ended());
+        program().wait();
+        ASSERT_TRUE(program().ended());
         const Json expected = handset().level()->record();
         for (const auto& [key, value] : expected.items())
             EXPECT_TRUE(saved(key) == value || key == "score" || key == "timeCnt") << key;

@@ -67,11 +67,20 @@ void MainLoop::pass() {
     passBegan_ = realTime();
     const auto catchUp = [this] { pacer_.catchUp(realTime()); };
     carryOnThrough(catchUp);
-    for (SDL_Event event; !quitting_ && SDL_PollEvent(&event) != 0;) {
+    bool heard = false;
+    // Asking the display for events costs a good part of a pass, so it is asked only if the wait ended with one.
+    for (SDL_Event event; eventsWaiting_ && !quitting_ && SDL_PollEvent(&event) != 0; heard = true) {
         carryOnThrough([&] { handle(event); });
         carryOnThrough(catchUp);
     }
-    window_.setCursor(stage_.cursor());
+    // So that the loop need not wake again for them.
+    carryOnThrough([this] { stage_.runChecks(); });
+    // Unless the pointer has moved, something has been handled or something has played to its end, only loops and
+    // clocks have changed: not what lies under the pointer, nor what the screen's lids and drawers will reveal.
+    const bool busy = stage_.busy();
+    const bool news = heard || busy || std::exchange(wasBusy_, busy);
+    if (news)
+        window_.setCursor(stage_.cursor());
     stale_ = stage_.takeChanged() || stale_;
     if (!stale_ || minimised_ || quitting_)
         return;
@@ -79,16 +88,20 @@ void MainLoop::pass() {
     stale_ = false;
     // While the player takes in a new screen, what its lids and drawers will reveal and the screens that its taps lead
     // to are made ready on a thread of their own.
-    if (stage_.timeToNext() != 0)
+    if (news && stage_.timeToNext() != 0)
         window_.painter().lookAhead(stage_.upcomingPictures());
 }
 
-void MainLoop::sleep() const {
-    // Tweens and drags ask for passes without pause, but the display can show only so many.
-    constexpr Milliseconds earlyBy = 1;
-    std::this_thread::sleep_for(Duration(passBegan_ + window_.refreshTime() - earlyBy - realTime()));
+void MainLoop::sleep() {
     const auto time = pacer_.timeToSleep(realTime());
-    SDL_WaitEventTimeout(nullptr, time ? static_cast<int>(std::ceil(*time)) : -1);
+    eventsWaiting_ = SDL_WaitEventTimeout(nullptr, time ? static_cast<int>(std::ceil(*time)) : -1) == 1;
+    // Tweens and drags ask for passes without pause, but the display can show only so many. Whatever waits longer
+    // wakes the game only once.
+    constexpr Milliseconds earlyBy = 1;
+    if (const Milliseconds rest = passBegan_ + window_.refreshTime() - earlyBy - realTime(); rest > 0) {
+        std::this_thread::sleep_for(Duration(rest));
+        eventsWaiting_ = true; // they may have come since
+    }
 }
 
 void MainLoop::handle(const SDL_Event& event) {
@@ -117,11 +130,13 @@ void MainLoop::handle(const SDL_Event& event) {
         break;
     case SDL_RENDER_DEVICE_RESET:
         window_.painter().forgetTextures();
+        window_.forgetShown();
         stale_ = true;
         break;
     case posted: {
         const std::unique_ptr<Action> action(static_cast<Action*>(event.user.data1));
         (*action)();
+        stage_.stir();
         break;
     }
     case linksTouched:
@@ -153,6 +168,7 @@ void MainLoop::handle(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         minimised_ = false;
+        window_.forgetShown();
         stale_ = true;
         break;
     default:

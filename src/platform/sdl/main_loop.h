@@ -27,7 +27,7 @@ private:
 
     static void dropPosted();
     void pass();
-    void sleep() const;
+    void sleep();
     void handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
     void setActive(bool active);
@@ -40,7 +40,9 @@ private:
     std::optional<bool> active_; ///< unknown until the desktop has said
     Milliseconds passBegan_ = 0;
     bool pressed_ = false;
-    bool stale_ = true; ///< the window does not show the stage as it is
+    bool wasBusy_ = false;      ///< in the pass before
+    bool eventsWaiting_ = true; ///< as the last wait ended
+    bool stale_ = true;         ///< the window does not show the stage as it is
     bool minimised_ = false;
     bool quitting_ = false;
 };

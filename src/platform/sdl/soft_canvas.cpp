@@ -2,6 +2,9 @@
 
 #include "sdl/images.h"
 
+#include <numeric>
+#include <span>
+
 namespace pellivant {
 namespace {
 
@@ -79,6 +82,50 @@ struct Run {
     }
 };
 
+SDL_Rect joined(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+int areaOf(const SDL_Rect& rect) {
+    return rect.w * rect.h;
+}
+
+/// What joining two rectangles would paint that neither of them needs.
+int waste(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect shared{};
+    const int overlap = SDL_IntersectRect(&a, &b, &shared) == SDL_TRUE ? areaOf(shared) : 0;
+    return areaOf(joined(a, b)) - areaOf(a) - areaOf(b) + overlap;
+}
+
+/// Joins rectangles that overlap or lie so close that one costs less than two, and then the closest until there are
+/// few. Each is painted on its own, so none may overlap another.
+std::vector<SDL_Rect> disjoint(std::vector<SDL_Rect> areas) {
+    constexpr std::size_t most = 12;
+    constexpr int slack = 2048; // pixels, about what a rectangle of its own costs beyond its area
+    std::erase_if(areas, [](const SDL_Rect& area) { return SDL_RectEmpty(&area); });
+    if (areas.size() > 4 * most) // a new screen
+        areas = {std::accumulate(areas.begin() + 1, areas.end(), areas.front(), joined)};
+    while (areas.size() > 1) {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        bool overlaps = false;
+        for (std::size_t a = 0; a < areas.size() && !overlaps; ++a) {
+            for (std::size_t b = a + 1; b < areas.size() && !overlaps; ++b) {
+                overlaps = SDL_HasIntersection(&areas[a], &areas[b]) == SDL_TRUE;
+                if (overlaps || waste(areas[a], areas[b]) < waste(areas[first], areas[second]))
+                    std::tie(first, second) = std::pair(a, b);
+            }
+        }
+        if (!overlaps && areas.size() <= most && waste(areas[first], areas[second]) > slack)
+            break;
+        areas[first] = joined(areas[first], areas[second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+    return areas;
+}
+
 } // namespace
 
 void SoftCanvas::resize(int width, int height) {
@@ -115,11 +162,13 @@ void SoftCanvas::draw(const Texture& texture, const Stamp& stamp) {
 }
 
 void SoftCanvas::end() {
-    const SDL_Rect area = damage();
-    SDL_FillRect(image_.get(), &area, solid);
-    for (const Stroke& stroke : strokes_)
-        if (Stamp part = stroke.stamp; SDL_IntersectRect(&stroke.stamp.clip, &area, &part.clip))
-            rasterise(*stroke.texture, part);
+    changed_ = damage();
+    for (const SDL_Rect& area : changed_) {
+        SDL_FillRect(image_.get(), &area, solid);
+        for (const Stroke& stroke : strokes_)
+            if (Stamp part = stroke.stamp; SDL_IntersectRect(&stroke.stamp.clip, &area, &part.clip))
+                rasterise(*stroke.texture, part);
+    }
     shown_ = strokes_;
 }
 
@@ -128,19 +177,35 @@ bool SoftCanvas::Stroke::operator==(const Stroke& other) const {
            stamp.tint == other.stamp.tint && SDL_RectEquals(&stamp.clip, &other.stamp.clip);
 }
 
-/// Around the strokes of both pictures, less those with which both begin and both end.
-SDL_Rect SoftCanvas::damage() const {
-    const auto [from, shownFrom] = std::mismatch(strokes_.begin(), strokes_.end(), shown_.begin(), shown_.end());
-    const auto [to, shownTo] = std::mismatch(strokes_.rbegin(), std::reverse_iterator(from), shown_.rbegin(),
-                                             std::reverse_iterator(shownFrom));
-    SDL_Rect area{};
-    const auto add = [&](const Stroke& stroke) {
-        const SDL_Rect before = area;
-        SDL_UnionRect(&before, &stroke.stamp.clip, &area);
+/// Around the strokes that are not common to both pictures in the same order. A pixel that none of them touches has
+/// the same strokes over it, back to front, as before.
+std::vector<SDL_Rect> SoftCanvas::damage() const {
+    std::vector<SDL_Rect> areas;
+    const auto add = [&](const Stroke& stroke) { areas.push_back(stroke.stamp.clip); };
+    const std::span now(strokes_);
+    const std::span before(shown_);
+    // Both pictures nearly always go on alike after a change, so the nearest strokes that match again are taken.
+    const auto nextMatch = [&](std::size_t i, std::size_t j) {
+        for (std::size_t passed = 1; passed < now.size() - i + before.size() - j; ++passed)
+            for (std::size_t inNow = 0; inNow <= passed; ++inNow)
+                if (i + inNow < now.size() && j + passed - inNow < before.size() &&
+                    now[i + inNow] == before[j + passed - inNow])
+                    return std::pair(inNow, passed - inNow);
+        return std::pair(now.size() - i, before.size() - j);
     };
-    std::for_each(from, to.base(), add);
-    std::for_each(shownFrom, shownTo.base(), add);
-    return area;
+    for (std::size_t i = 0, j = 0; i < now.size() || j < before.size();) {
+        if (i < now.size() && j < before.size() && now[i] == before[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        const auto [newOnes, oldOnes] = nextMatch(i, j);
+        std::for_each(now.begin() + i, now.begin() + i + newOnes, add);
+        std::for_each(before.begin() + j, before.begin() + j + oldOnes, add);
+        i += newOnes;
+        j += oldOnes;
+    }
+    return disjoint(std::move(areas));
 }
 
 void SoftCanvas::rasterise(const Texture& texture, const Stamp& stamp) {

@@ -7,12 +7,14 @@ namespace pellivant {
 /// Draws with the processor. SDL's own software renderer would not do: it filters nothing that is turned or skewed,
 /// snaps to whole pixels, and leaves a seam across translucent quads.
 ///
-/// Only the part that differs from the picture before is drawn again, so a ticking clock costs next to nothing.
+/// Only the parts that differ from the picture before are drawn again, so a ticking clock costs next to nothing.
 class SoftCanvas : public Canvas {
 public:
     /// Keeps the pixels that it has if the size is the same.
     void resize(int width, int height);
     SDL_Surface& image() const { return *image_; }
+    /// Where the last picture differs from the one before it, in a few rectangles that do not overlap.
+    const std::vector<SDL_Rect>& changed() const { return changed_; }
 
     SDL_Rect begin() override;
     Texture adopt(Surface image) override;
@@ -28,12 +30,13 @@ private:
         bool operator==(const Stroke& other) const;
     };
 
-    SDL_Rect damage() const;
+    std::vector<SDL_Rect> damage() const;
     void rasterise(const Texture& texture, const Stamp& stamp);
 
     Surface image_;
     std::vector<Stroke> strokes_;
     std::vector<Stroke> shown_;
+    std::vector<SDL_Rect> changed_;
     std::uint64_t lastSerial_ = 0;
 };
 

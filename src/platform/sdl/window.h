@@ -13,7 +13,10 @@ class Window {
 public:
     explicit Window(const Assets& assets);
 
-    void show(const DrawList& list);
+    /// Paints what differs from the picture shown before, and sends the screen only that. The same list paints nothing.
+    void show(DrawList list);
+    /// The screen has lost the window's pixels: the next `show` sends all of them.
+    void forgetShown() { shown_.reset(); }
     Painter& painter() { return painter_; }
     void setCursor(Cursor cursor);
     /// From the coordinates of SDL's pointer events.
@@ -41,6 +44,7 @@ private:
     GpuCanvas gpuCanvas_;
     SoftCanvas softCanvas_;
     Painter painter_;
+    std::optional<DrawList> shown_; ///< none until the screen has all of it
 };
 
 } // namespace pellivant

@@ -1,4 +1,4 @@
-#include "window/virtual_screen.h"
+#include "real_window/virtual_screen.h"
 
 #include "sdl/images.h"
 

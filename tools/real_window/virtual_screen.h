@@ -1,7 +1,7 @@
 #pragma once
 
+#include "real_window/process.h"
 #include "sdl/handles.h"
-#include "window/process.h"
 
 #include <functional>
 

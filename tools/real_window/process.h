@@ -64,6 +64,8 @@ public:
 
     /// Whether it has ended, one way or another.
     bool ended() const { return status_.has_value(); }
+    /// A command that `exec`s its program has the program's.
+    pid_t id() const { return id_; }
 
     std::string output() const { return readFile(scratch_.path() / "output").value_or(""); }
 
