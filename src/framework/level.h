@@ -32,7 +32,9 @@ public:
     /// The `LevelClass` of a level class, which names the folder of its art as `art`.
     template <class ThisLevel>
     static LevelContract& create(Clip& container, Platform& platform, LevelHost& host) {
-        Clip& clip = container.add(platform.assets.timeline(ThisLevel::art), "level");
+        Assets::Loan art = platform.assets.lend(ThisLevel::art);
+        Clip& clip = container.add(art.timeline, "level");
+        clip.attach<std::shared_ptr<void>>(std::move(art.holder));
         return clip.attach<ThisLevel>(Setting{clip, platform, host});
     }
 

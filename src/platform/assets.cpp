@@ -96,11 +96,30 @@ ClipData readClip(const json& entry, const std::vector<Picture>& pictures, const
 
 } // namespace
 
+Assets::Baked& Assets::find(const std::string& name) {
+    if (const auto found = timelines_.find(name); found != timelines_.end())
+        return found->second;
+    std::erase_if(timelines_, [](const auto& entry) { return entry.second.lent && entry.second.holder.expired(); });
+    return timelines_.emplace(name, read(folder_ / name)).first->second;
+}
+
 const ClipData& Assets::timeline(const std::string& name) {
-    auto found = timelines_.find(name);
-    if (found == timelines_.end())
-        found = timelines_.emplace(name, read(folder_ / name)).first;
-    return found->second.clips.back();
+    Baked& baked = find(name);
+    baked.lent = false; // for good
+    return baked.clips.back();
+}
+
+Assets::Loan Assets::lend(const std::string& name) {
+    const bool known = timelines_.contains(name);
+    Baked& baked = find(name);
+    if (!known)
+        baked.lent = true;
+    std::shared_ptr<void> holder = baked.holder.lock();
+    if (!holder) {
+        holder = std::make_shared<char>();
+        baked.holder = holder;
+    }
+    return {baked.clips.back(), std::move(holder)};
 }
 
 Assets::Baked Assets::read(const fs::path& folder) const {

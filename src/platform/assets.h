@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,26 @@ public:
     /// The timeline baked from art/`name`. It is read once, and stays valid as long as this object.
     const ClipData& timeline(const std::string& name);
 
+    /// A timeline that is needed only while something holds it, such as a level's art, which is large and of no use
+    /// once the player has left the level.
+    struct Loan {
+        const ClipData& timeline;
+        std::shared_ptr<void> holder; ///< keeps the timeline valid while it lives
+    };
+    /// The timeline stays valid while the holder lives. Once no holder is left, it is let go the next time a timeline
+    /// has to be read, by when whatever showed it is long gone, so that the art of levels left behind does not add up.
+    Loan lend(const std::string& name);
+
 private:
     struct Baked {
         std::vector<Picture> pictures;
         std::vector<ClipData> clips;
+        bool lent = false;
+        std::weak_ptr<void> holder;
     };
+
+    /// Reads it if it has not been read, after letting go of what was lent and is no longer held.
+    Baked& find(const std::string& name);
 
     Baked read(const std::filesystem::path& folder) const;
 

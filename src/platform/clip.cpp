@@ -89,6 +89,8 @@ void Clip::bringToFront() {
 
 void Clip::discard() {
     settle();
+    if (layer_)
+        layer_->lastShown = frame_;
     discarded_ = true;
     frameTimer_ = 0;
     stage_.forget(*this);
@@ -172,8 +174,8 @@ bool Clip::looksDifferent(int frame, int other, bool seen) const {
     });
 }
 
-/// A glint that shows for a second in every three need not wake the game for the frames between, nor a hidden clip for
-/// frames that only move what it holds.
+/// A glint that shows for half a second in every three and a half need not wake the game for the frames between, nor a
+/// hidden clip for frames that only move what it holds.
 void Clip::rest() {
     if (!playing() || discarded_ || onArrival_)
         return;

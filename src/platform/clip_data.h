@@ -70,6 +70,9 @@ struct Layer {
     bool light = false;
     std::optional<Rect> window; ///< in the parent's coordinates
     std::vector<Pose> motion;   ///< keyframed, from `first` to `last`; empty if it stands still
+    /// The frame that its clip showed when it was last taken down, if it has been: what the screens ahead are likely
+    /// to show of it again, since levels show their props as they were left.
+    mutable int lastShown = 0;
 
     bool standsOn(int frame) const { return frame >= first && frame <= last; }
     Pose motionAt(int frame) const { return motion.empty() ? Pose{} : motion[frame - first]; }

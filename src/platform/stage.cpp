@@ -22,10 +22,12 @@ void collect(Clip& clip, std::vector<Clip*>& clips) {
 void collect(const Layer& layer, std::vector<const Picture*>& pictures) {
     if (layer.picture && !layer.picture->texture.empty())
         pictures.push_back(layer.picture);
-    if (layer.clip && !layer.hidden)
+    if (layer.clip && !layer.hidden) {
+        const int frame = layer.lastShown != 0 ? layer.lastShown : layer.startFrame;
         for (const Layer& inner : layer.clip->layers)
-            if (inner.standsOn(layer.startFrame))
+            if (inner.standsOn(frame))
                 collect(inner, pictures);
+    }
 }
 
 } // namespace

@@ -200,5 +200,23 @@ TEST_F(Timeline, LooksAheadIntoAnimationsAndIntoTheScreensThatMayComeNext) {
     EXPECT_EQ(upcoming(), std::vector{key});
 }
 
+TEST_F(Timeline, LooksAheadAtAPropAsItWasLeft) {
+    Clip& level =
+        sketch(R"(<g on="2" name="drawer" frames="2"><use on="1" href="#box"/><use on="2" href="#box" x="200"/></g>)",
+               R"(frames="2")");
+    const auto upcoming = [&] {
+        level.mayGoTo(2);
+        std::vector<Rect> solids;
+        for (const Picture* picture : stage.upcomingPictures())
+            solids.push_back(picture->solid);
+        return solids;
+    };
+    EXPECT_EQ(upcoming(), std::vector{Rect(0, 0, 100, 100)});
+    level.show(2);
+    level["drawer"].show(2);
+    level.show(1);
+    EXPECT_EQ(upcoming(), std::vector{Rect(200, 0, 100, 100)});
+}
+
 } // namespace
 } // namespace pellivant

@@ -54,8 +54,12 @@ void Painter::lookAhead(const std::vector<const Picture*>& pictures) {
     ahead_ = pictures;
     std::vector<Recipe> recipes;
     recipes.reserve(pictures.size());
+    // These may wait on the other thread after the art of their screen has been let go, so they hold their own names.
     for (const Picture* picture : pictures)
-        recipes.push_back(recipeFor(*picture, false));
+        recipes.push_back(
+            {picture->texture.filename(),
+             [texture = picture->texture, alpha = picture->alphaFile] { return loadImage(texture, alpha); },
+             [texture = picture->texture] { return imageBytes(texture); }});
     textures_.lookAhead(recipes);
 }
 

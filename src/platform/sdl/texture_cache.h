@@ -17,7 +17,7 @@ public:
     /// For what was seen last, beyond the screen on show, which stays whatever its size.
     static constexpr std::size_t defaultBudget = std::size_t{24} << 20U;
     /// For what may come next: the rooms beside a room and every close-up in it, in most rooms.
-    static constexpr std::size_t defaultLookAhead = std::size_t{56} << 20U;
+    static constexpr std::size_t defaultLookAhead = std::size_t{72} << 20U;
 
     explicit TextureCache(Canvas& canvas, std::size_t budget = defaultBudget, std::size_t lookAhead = defaultLookAhead)
         : canvas_(canvas), budget_(budget), lookAheadRoom_(lookAhead) {}
