@@ -12,8 +12,9 @@ class LentTimelines : public testing::Test {
 protected:
     void bake(const std::string& name, int frames) {
         create_directories(scratch.path() / name);
-        replaceFile(scratch.path() / name / "timeline.json",
-                    R"({"pictures":[],"clips":[{"frames":)" + std::to_string(frames) + R"(,"labels":{},"layers":[]}]})");
+        replaceFile(scratch.path() / name / "timeline.json", R"({"pictures":[],"clips":[{"frames":)" +
+                                                                 std::to_string(frames) +
+                                                                 R"(,"labels":{},"layers":[]}]})");
     }
 
     ScratchFolder scratch;
