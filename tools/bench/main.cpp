@@ -83,6 +83,8 @@ public:
     Milliseconds ownWork = 0; ///< of the game, in all that it was told while the steps were played
     int writes = 0;           ///< of the save record as it is played, while the steps were played
     Samples handingOver;      ///< the game's part of a write: the level's snapshot, handed to the stores' thread
+    /// Off for rounds that are played only for the memory that they take, so that the samples do not add to it.
+    bool recording = true;
 
     void play(const Walkthrough& walkthrough) {
         player_.play(walkthrough, walkthrough.opening);
@@ -96,12 +98,17 @@ public:
     Stores::Traffic traffic() const { return handset_.platform().stores.traffic(); }
 
 private:
+    void record(Samples& samples, Milliseconds sample) const {
+        if (recording)
+            samples.push_back(sample);
+    }
+
     void measure(Handset::Happening happening, const Action& deliver) {
         // A player takes in a screen before pressing: the look-ahead is given as long as it needs, which is measured.
         if (happening == Handset::Happening::press) {
             display_.settle();
             if (screenShownAt_)
-                readiness.push_back(wallClock() - *std::exchange(screenShownAt_, std::nullopt));
+                record(readiness, wallClock() - *std::exchange(screenShownAt_, std::nullopt));
         }
         const std::string label = handset_.label();
         const Stores::Traffic before = traffic();
@@ -109,23 +116,23 @@ private:
         ownWork += work;
         if (const Stores::Traffic after = traffic(); after.soon != before.soon) {
             writes += after.soon - before.soon;
-            handingOver.push_back(after.handing - before.handing);
+            record(handingOver, after.handing - before.handing);
         }
         const Display::Cost cost = display_.refresh(handset_.stage());
         if (handset_.label() != label)
             screenShownAt_ = wallClock();
         if (handset_.label() != label && happening != Handset::Happening::frame) {
-            screenChanges.push_back(work + cost.listing + cost.loading);
+            record(screenChanges, work + cost.listing + cost.loading);
             decodeBackdrop();
         } else if (handset_.label() == label && (handset_.pressed() || handset_.stage().busy())) {
-            movingFrames.push_back(work + cost.listing);
+            record(movingFrames, work + cost.listing);
         }
     }
 
     void decodeBackdrop() {
         const DrawList list = handset_.stage().drawList();
         if (const auto* backdrop = std::get_if<const Picture*>(&list.at(0).what))
-            decodings.push_back(timeOf([&] { loadImage((*backdrop)->texture); }));
+            record(decodings, timeOf([&] { loadImage((*backdrop)->texture); }));
     }
 
     ScratchFolder data_;
@@ -179,6 +186,7 @@ int main() try {
     print("peak memory over " + std::to_string(walkthroughs.size()) + " levels", firstPeak, "MiB", "140 MiB");
 
     constexpr int rounds = 4;
+    marathon.recording = false;
     for (int round = 2; round <= rounds; ++round)
         for (const Walkthrough& walkthrough : walkthroughs)
             marathon.play(walkthrough);
