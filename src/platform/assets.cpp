@@ -99,21 +99,18 @@ ClipData readClip(const json& entry, const std::vector<Picture>& pictures, const
 Assets::Baked& Assets::find(const std::string& name) {
     if (const auto found = timelines_.find(name); found != timelines_.end())
         return found->second;
-    std::erase_if(timelines_, [](const auto& entry) { return entry.second.lent && entry.second.holder.expired(); });
+    std::erase_if(timelines_, [](const auto& entry) { return !entry.second.forGood && entry.second.holder.expired(); });
     return timelines_.emplace(name, read(folder_ / name)).first->second;
 }
 
 const ClipData& Assets::timeline(const std::string& name) {
     Baked& baked = find(name);
-    baked.lent = false; // for good
+    baked.forGood = true;
     return baked.clips.back();
 }
 
 Assets::Loan Assets::lend(const std::string& name) {
-    const bool known = timelines_.contains(name);
     Baked& baked = find(name);
-    if (!known)
-        baked.lent = true;
     std::shared_ptr<void> holder = baked.holder.lock();
     if (!holder) {
         holder = std::make_shared<char>();

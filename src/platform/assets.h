@@ -37,8 +37,8 @@ private:
     struct Baked {
         std::vector<Picture> pictures;
         std::vector<ClipData> clips;
-        bool lent = false;
-        std::weak_ptr<void> holder;
+        bool forGood = false;       ///< asked for by `timeline`, not only lent
+        std::weak_ptr<void> holder; ///< of the loans
     };
 
     /// Reads it if it has not been read, after letting go of what was lent and is no longer held.

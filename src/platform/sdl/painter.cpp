@@ -16,6 +16,14 @@ Recipe recipeFor(const Picture& picture, bool silhouette) {
     return {name, [&picture] { return loadImage(picture.texture, picture.alphaFile); }, bytes};
 }
 
+/// The same as a picture's plain recipe, for one that may still wait on the other thread after the art of its screen
+/// has been let go: it holds its own file names.
+Recipe lastingRecipeFor(const Picture& picture) {
+    return {picture.texture.filename(),
+            [texture = picture.texture, alpha = picture.alphaFile] { return loadImage(texture, alpha); },
+            [texture = picture.texture] { return imageBytes(texture); }};
+}
+
 int nearest(double value) {
     return static_cast<int>(std::lround(value));
 }
@@ -54,12 +62,8 @@ void Painter::lookAhead(const std::vector<const Picture*>& pictures) {
     ahead_ = pictures;
     std::vector<Recipe> recipes;
     recipes.reserve(pictures.size());
-    // These may wait on the other thread after the art of their screen has been let go, so they hold their own names.
     for (const Picture* picture : pictures)
-        recipes.push_back(
-            {picture->texture.filename(),
-             [texture = picture->texture, alpha = picture->alphaFile] { return loadImage(texture, alpha); },
-             [texture = picture->texture] { return imageBytes(texture); }});
+        recipes.push_back(lastingRecipeFor(*picture));
     textures_.lookAhead(recipes);
 }
 
