@@ -18,13 +18,17 @@ namespace {
 
 constexpr std::size_t page = 4096;
 
+std::size_t pagesFor(std::size_t bytes) {
+    return (bytes + page - 1) / page * page;
+}
+
 /// Four sizes to an octave, so that a block is at most a quarter larger than its picture, and pictures of nearly the
 /// same size, such as every full screen, share one.
 std::size_t sizeFor(std::size_t bytes) {
     const std::size_t octave = std::bit_floor(bytes);
     const std::size_t step = std::max<std::size_t>(octave / 4, 1);
     const std::size_t size = (bytes + step - 1) / step * step;
-    return (size + page - 1) / page * page;
+    return pagesFor(size);
 }
 
 /// Large blocks are mapped on their own, so that one given up goes back to the system whole.
@@ -53,17 +57,28 @@ public:
         return store;
     }
 
+    /// A block of at least `bytes`, and its size.
     std::pair<void*, std::size_t> take(std::size_t bytes) {
         const std::size_t size = sizeFor(bytes);
+        const std::size_t needed = pagesFor(bytes);
+        Waiting found{};
+        std::deque<Waiting> surplus;
         {
             const std::scoped_lock lock(mutex_);
-            const auto found = std::ranges::find(waiting_, size, &Waiting::size);
-            if (found != waiting_.end()) {
-                void* block = found->block;
-                waiting_.erase(found);
+            const auto match = std::ranges::find(waiting_, size, &Waiting::size);
+            if (match != waiting_.end()) {
+                found = *match;
+                waiting_.erase(match);
                 bytes_ -= size;
-                return {block, size};
+                resident_ -= found.used;
             }
+            inUse_ += needed;
+            shed(surplus);
+        }
+        releaseAll(surplus);
+        if (found.block) {
+            forgetBeyond(found, needed);
+            return {found.block, size};
         }
         void* block = fresh(size);
         if (!block)
@@ -71,20 +86,18 @@ public:
         return {block, size};
     }
 
-    void giveBack(void* block, std::size_t size) {
+    /// `used` is what its picture may have written to, from its start.
+    void giveBack(void* block, std::size_t size, std::size_t used) {
         std::deque<Waiting> surplus;
         {
             const std::scoped_lock lock(mutex_);
-            waiting_.push_back({block, size});
+            inUse_ -= used;
+            waiting_.push_back({block, size, used});
             bytes_ += size;
-            while (bytes_ > PixelBlock::kept) {
-                surplus.push_back(waiting_.front()); // the one that has waited longest
-                bytes_ -= waiting_.front().size;
-                waiting_.pop_front();
-            }
+            resident_ += used;
+            shed(surplus);
         }
-        for (const Waiting& unwanted : surplus)
-            release(unwanted.block, unwanted.size);
+        releaseAll(surplus);
     }
 
     std::size_t bytes() {
@@ -96,11 +109,38 @@ private:
     struct Waiting {
         void* block;
         std::size_t size;
+        std::size_t used; ///< the pages that a picture has written to
     };
+
+    /// Takes out what waits beyond the bounds, longest waiting first.
+    void shed(std::deque<Waiting>& surplus) {
+        while (!waiting_.empty() && (bytes_ > PixelBlock::kept || inUse_ + resident_ > PixelBlock::ceiling)) {
+            surplus.push_back(waiting_.front());
+            bytes_ -= waiting_.front().size;
+            resident_ -= waiting_.front().used;
+            waiting_.pop_front();
+        }
+    }
+
+    static void releaseAll(const std::deque<Waiting>& blocks) {
+        for (const Waiting& block : blocks)
+            release(block.block, block.size);
+    }
+
+    /// A smaller picture in a block that held a larger one would keep the larger one's memory in use, and over time
+    /// every block would come to hold as much as the largest picture that it was ever given.
+    static void forgetBeyond([[maybe_unused]] const Waiting& block, [[maybe_unused]] std::size_t needed) {
+#ifdef PELLIVANT_MAPS_MEMORY
+        if (block.used > needed)
+            madvise(static_cast<char*>(block.block) + needed, block.used - needed, MADV_DONTNEED);
+#endif
+    }
 
     std::mutex mutex_;
     std::deque<Waiting> waiting_;
-    std::size_t bytes_ = 0;
+    std::size_t bytes_ = 0;    ///< of the blocks that wait
+    std::size_t resident_ = 0; ///< what the waiting blocks hold in memory
+    std::size_t inUse_ = 0;    ///< what the blocks that are out hold in memory
 };
 
 } // namespace
@@ -114,16 +154,19 @@ PixelBlock::PixelBlock(std::size_t bytes) {
         return;
     }
     std::tie(data_, size_) = Store::instance().take(bytes);
+    used_ = pagesFor(bytes);
 }
 
 PixelBlock::PixelBlock(PixelBlock&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+      used_(std::exchange(other.used_, 0)) {}
 
 PixelBlock& PixelBlock::operator=(PixelBlock&& other) noexcept {
     if (this != &other) {
         giveBack();
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
+        used_ = std::exchange(other.used_, 0);
     }
     return *this;
 }
@@ -138,9 +181,10 @@ void PixelBlock::giveBack() noexcept {
     if (size_ < smallest)
         std::free(data_);
     else
-        Store::instance().giveBack(data_, size_);
+        Store::instance().giveBack(data_, size_, used_);
     data_ = nullptr;
     size_ = 0;
+    used_ = 0;
 }
 
 std::size_t PixelBlock::keptBytes() {

@@ -12,10 +12,15 @@ namespace pellivant {
 /// thread.
 class PixelBlock {
 public:
-    /// Smaller blocks come from the ordinary allocator: they leave no holes worth keeping. Most sprites are larger.
-    static constexpr std::size_t smallest = std::size_t{64} << 10U;
+    /// Smaller blocks come from the ordinary allocator. Sprites above this, made and let go over and over as the player
+    /// goes about, would leave its heap full of holes.
+    static constexpr std::size_t smallest = std::size_t{16} << 10U;
     /// What the store keeps of the blocks given back, at most.
     static constexpr std::size_t kept = std::size_t{12} << 20U;
+    /// What waits is let go sooner if the pixels in use and those waiting would hold more memory than this together:
+    /// else the blocks that wait would add to the most that the game ever holds, and by more the longer it has run. It
+    /// is about the most that a window's textures take: what its cache and look-ahead may hold, and a screen beyond.
+    static constexpr std::size_t ceiling = std::size_t{104} << 20U;
 
     PixelBlock() = default;
     /// Its bytes are not cleared. Throws `std::bad_alloc` if there is no memory.
@@ -37,6 +42,7 @@ private:
 
     void* data_ = nullptr;
     std::size_t size_ = 0;
+    std::size_t used_ = 0; ///< what was asked for, in whole pages: all that its picture will write to
 };
 
 } // namespace pellivant
