@@ -1,13 +1,12 @@
 // Plays every walkthrough with drawing on, and prints how fast and how large the game is. It passes no judgement.
 
 #include "bench/display.h"
+#include "bench/memory_peak.h"
 #include "platform/folders.h"
 #include "platform/memory.h"
 #include "play/player.h"
 #include "play/scratch_folder.h"
 #include "sdl/images.h"
-
-#include <sys/resource.h>
 
 #include <iomanip>
 #include <iostream>
@@ -25,12 +24,6 @@ using Samples = std::vector<Milliseconds>;
 double percentile(Samples samples, double share) {
     std::ranges::sort(samples);
     return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
-}
-
-double peakMemoryInMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 void print(const std::string& figure, double value, const std::string& unit, const std::string& target = {}) {
@@ -85,6 +78,14 @@ public:
     Samples handingOver;      ///< the game's part of a write: the level's snapshot, handed to the stores' thread
     /// Off for rounds that are played only for the memory that they take, so that the samples do not add to it.
     bool recording = true;
+
+    /// With room for a round's samples taken first: grown as they came, they would leave holes among the game's own
+    /// memory, and the peak of later rounds would count them.
+    Marathon() {
+        for (Samples* samples : {&screenChanges, &readiness, &decodings, &handingOver})
+            samples->reserve(std::size_t{1} << 12U);
+        movingFrames.reserve(std::size_t{1} << 15U);
+    }
 
     void play(const Walkthrough& walkthrough) {
         player_.play(walkthrough, walkthrough.opening);
@@ -155,6 +156,7 @@ double bakedArtInMB() {
 
 int main() try {
     reuseLargeBlocks();
+    const MemoryPeak peakMemory;
     const std::vector<Walkthrough> walkthroughs = readWalkthroughs();
     print("launch to first picture, less the window's opening", timeToFirstPicture(), "ms", "200 ms");
     print("baked art", bakedArtInMB(), "MB", "80 MB");
@@ -165,7 +167,7 @@ int main() try {
     Marathon marathon;
     for (const Walkthrough& walkthrough : walkthroughs)
         marathon.play(walkthrough);
-    const double firstPeak = peakMemoryInMiB();
+    const double firstPeak = peakMemory.inMiB();
     const Milliseconds decoding = percentile(marathon.decodings, 0.5);
     print("decoding a full-screen texture, median", decoding, "ms");
     const Milliseconds press = percentile(marathon.screenChanges, 0.99);
@@ -190,8 +192,8 @@ int main() try {
     for (int round = 2; round <= rounds; ++round)
         for (const Walkthrough& walkthrough : walkthroughs)
             marathon.play(walkthrough);
-    print("peak memory over " + std::to_string(rounds) + " rounds of them", peakMemoryInMiB(), "MiB", "140 MiB");
-    print("its growth after the first round", peakMemoryInMiB() - firstPeak, "MiB", "none");
+    print("peak memory over " + std::to_string(rounds) + " rounds of them", peakMemory.inMiB(), "MiB", "140 MiB");
+    print("its growth after the first round", peakMemory.inMiB() - firstPeak, "MiB", "none");
 } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';
     return 1;
