@@ -1,14 +1,18 @@
 #include "platform/assets.h"
 
 #include "platform/files.h"
+#include "platform/scratch.h"
 
 #include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 namespace pellivant {
 namespace {
+
+/// A timeline as parsed, which lives only while it is read.
+using json = nlohmann::basic_json<std::map, std::vector, ScratchString, bool, std::int64_t, std::uint64_t, double,
+                                  ScratchAllocator>;
 
 Rect readRect(const json& n) {
     return {n.at(0), n.at(1), n.at(2), n.at(3)};
@@ -82,7 +86,7 @@ ClipData readClip(const json& entry, const std::vector<Picture>& pictures, const
     clip.frames = entry.at("frames");
     clip.rate = entry.value("rate", clip.rate);
     for (const auto& [label, frame] : entry.at("labels").items())
-        clip.labels[label] = frame;
+        clip.labels[std::string(label)] = frame;
     if (entry.contains("plays"))
         clip.plays = entry["plays"] == "loop" ? ClipData::Plays::loop : ClipData::Plays::once;
     if (entry.contains("field")) {
@@ -121,7 +125,8 @@ Assets::Loan Assets::lend(const std::string& name) {
 
 Assets::Baked Assets::read(const fs::path& folder) const {
     const fs::path file = folder / "timeline.json";
-    const auto text = readFile(file);
+    const Scratch scratch; // for the text and its parsed form, which would leave a wide hole in the heap
+    const auto text = readScratchFile(file);
     if (!text)
         throw ArtError("the baked art is missing: " + file.string());
     try {

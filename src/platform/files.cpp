@@ -3,6 +3,7 @@
 #include "platform/descriptor.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
@@ -16,9 +17,12 @@ class OpenFile : Descriptor {
 public:
     OpenFile(const fs::path& path, int flags) : Descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
 
-    std::optional<std::string> readAll() const {
-        std::string bytes;
-        std::array<char, 16384> block; // NOLINT(*-member-init): filled by read
+    template <class Bytes>
+    std::optional<Bytes> readAll() const {
+        Bytes bytes;
+        if (struct stat status{}; ::fstat(number(), &status) == 0 && S_ISREG(status.st_mode))
+            bytes.reserve(status.st_size); // so that it is not copied as it grows
+        std::array<char, 16384> block;     // NOLINT(*-member-init): filled by read
         for (ssize_t count = -1; count != 0;) {
             count = ::read(number(), block.data(), block.size());
             if (count > 0)
@@ -51,7 +55,11 @@ void syncFolderOf(const fs::path& file) {
 } // namespace
 
 std::optional<std::string> readFile(const fs::path& file) {
-    return OpenFile(file, O_RDONLY).readAll();
+    return OpenFile(file, O_RDONLY).readAll<std::string>();
+}
+
+std::optional<ScratchString> readScratchFile(const fs::path& file) {
+    return OpenFile(file, O_RDONLY).readAll<ScratchString>();
 }
 
 bool replaceFile(const fs::path& file, std::string_view bytes, std::error_code& error) {

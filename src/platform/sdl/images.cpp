@@ -1,6 +1,6 @@
 #include "sdl/images.h"
 
-#include "sdl/pixel_store.h"
+#include "platform/block_store.h"
 
 #include <SDL_image.h>
 
@@ -53,10 +53,10 @@ Surface uninitialisedImage(int width, int height) noexcept {
     if (width <= 0 || height <= 0 || width > largestSide || height > largestSide)
         return nullptr;
     const std::size_t bytes = std::size_t{4} * width * height;
-    if (bytes < PixelBlock::smallest)
+    if (bytes < MemoryBlock::smallest)
         return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     try {
-        auto pixels = std::make_unique<PixelBlock>(bytes);
+        auto pixels = std::make_unique<MemoryBlock>(bytes);
         Surface image(
             SDL_CreateRGBSurfaceWithFormatFrom(pixels->data(), width, height, 32, 4 * width, SDL_PIXELFORMAT_ARGB8888));
         if (image)
@@ -194,7 +194,7 @@ Surface readColour(const std::filesystem::path& file) {
 
 /// The alpha of a picture, one byte to a pixel.
 struct Grey {
-    PixelBlock pixels;
+    MemoryBlock pixels;
     int width = 0;
     int height = 0;
 };
@@ -206,7 +206,7 @@ Grey readGrey(const std::filesystem::path& file) {
     PngReader png(opened.get(), file);
     if (png.format() != PNG_FORMAT_GRAY)
         throw std::runtime_error(file.string() + " is not a plain grey picture");
-    Grey grey{PixelBlock(std::size_t{1} * png.width() * png.height()), png.width(), png.height()};
+    Grey grey{MemoryBlock(std::size_t{1} * png.width() * png.height()), png.width(), png.height()};
     png.read(PNG_FORMAT_GRAY, grey.pixels.data(), grey.width);
     return grey;
 }
@@ -216,7 +216,7 @@ Grey readGrey(const std::filesystem::path& file) {
 void freeImage(SDL_Surface* image) {
     if (!image)
         return;
-    const std::unique_ptr<PixelBlock> pixels(static_cast<PixelBlock*>(image->userdata));
+    const std::unique_ptr<MemoryBlock> pixels(static_cast<MemoryBlock*>(image->userdata));
     SDL_FreeSurface(image);
 }
 

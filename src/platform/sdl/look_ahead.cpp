@@ -3,7 +3,6 @@
 #include "platform/log.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace pellivant {
@@ -27,13 +26,14 @@ LookAhead::~LookAhead() {
 }
 
 void LookAhead::want(std::vector<Recipe> recipes, std::size_t room) {
+    std::vector<Surface> unwanted; // let go after the lock
     {
         const std::scoped_lock lock(mutex_);
         room_ = room;
         wanted_.clear();
         for (const Recipe& recipe : recipes)
             wanted_.emplace(recipe.key, wanted_.size());
-        makeRoom(0, wanted_.size(), discarded_);
+        makeRoom(0, wanted_.size(), unwanted);
         std::erase_if(recipes,
                       [&](const Recipe& recipe) { return made_.contains(recipe.key) || recipe.key == making_; });
         waiting_ = std::move(recipes);
@@ -66,16 +66,6 @@ bool LookAhead::makeRoom(std::size_t bytes, std::size_t rank, std::vector<Surfac
     return true;
 }
 
-void LookAhead::discard(std::vector<Surface> images) {
-    if (images.empty())
-        return;
-    {
-        const std::scoped_lock lock(mutex_);
-        std::ranges::move(images, std::back_inserter(discarded_));
-    }
-    changed_.notify_all();
-}
-
 Surface LookAhead::take(const std::string& key) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return making_ != key; });
@@ -98,16 +88,9 @@ void LookAhead::settle() {
 void LookAhead::work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [&] { return stopping_ || !waiting_.empty() || !discarded_.empty(); });
+        changed_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
         if (stopping_)
             return;
-        if (!discarded_.empty()) {
-            std::vector<Surface> images = std::exchange(discarded_, {});
-            lock.unlock();
-            images.clear();
-            lock.lock();
-            continue;
-        }
         Recipe recipe = std::move(waiting_.front());
         waiting_.erase(waiting_.begin());
         making_ = recipe.key;

@@ -37,8 +37,6 @@ public:
     void want(std::vector<Recipe> recipes, std::size_t room);
     /// The image if it has been made, after waiting for it if it is being made; otherwise null, and it is not made.
     Surface take(const std::string& key);
-    /// Lets these go on its own thread, since giving a large image's memory back to the system takes a while.
-    void discard(std::vector<Surface> images);
     /// Waits until it has made all that fits. For measuring.
     void settle();
 
@@ -61,7 +59,6 @@ private:
     std::map<std::string, Made> made_;
     std::uint64_t lastSerial_ = 0;
     std::size_t madeBytes_ = 0;
-    std::vector<Surface> discarded_;
     std::string making_; ///< the key of the image under way
     bool stopping_ = false;
     std::thread thread_; ///< last, so that it starts once all else is ready

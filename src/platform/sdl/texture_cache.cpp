@@ -64,7 +64,11 @@ const Texture& TextureCache::get(const Recipe& recipe) {
     if (const Texture* texture = use(recipe.key))
         return *texture;
     Surface made = lookAhead_.take(recipe.key);
-    return keep(recipe.key, made ? std::move(made) : recipe.make());
+    if (!made) {
+        makeRoom(recipe.bytes ? recipe.bytes() : 0); // before making it, so that it can have what is let go
+        made = recipe.make();
+    }
+    return keep(recipe.key, std::move(made));
 }
 
 void TextureCache::lookAhead(const std::vector<Recipe>& recipes) {
@@ -112,14 +116,12 @@ void TextureCache::makeRoom(std::size_t needed) {
         if (entry->second.lastUsed != frame_ && !upcoming_.contains(entry->first))
             spare.push_back(entry);
     std::ranges::sort(spare, {}, [](const auto& entry) { return entry->second.lastUsed; });
-    std::vector<Surface> pixels;
+    // Their pixels go back to the store at once, so that what is made next can have their memory.
     for (auto spent = spare.begin(); spent != spare.end() && bytes_ + needed > budget_; ++spent) {
-        Texture& texture = (*spent)->second.texture;
+        const Texture& texture = (*spent)->second.texture;
         bytes_ -= bytesOf(texture.width, texture.height);
-        pixels.push_back(std::move(texture.pixels));
         entries_.erase(*spent);
     }
-    lookAhead_.discard(std::move(pixels));
 }
 
 const Texture& TextureCache::keep(const std::string& key, Surface image) {

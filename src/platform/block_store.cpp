@@ -1,11 +1,13 @@
-#include "sdl/pixel_store.h"
+#include "platform/block_store.h"
 
 #include <algorithm>
 #include <bit>
+#include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <new>
+#include <thread>
 #include <utility>
 
 #if __has_include(<sys/mman.h>)
@@ -57,6 +59,11 @@ public:
         return store;
     }
 
+    /// Its thread lasts as long as the store: for good.
+    Store() {
+        std::thread([this] { releaseShed(); }).detach();
+    }
+
     /// A block of at least `bytes`, and its size.
     std::pair<void*, std::size_t> take(std::size_t bytes) {
         const std::size_t size = sizeFor(bytes);
@@ -75,7 +82,10 @@ public:
             inUse_ += needed;
             shed(surplus);
         }
-        releaseAll(surplus);
+        // Here and now, and not on the other thread: the memory of a fresh block would otherwise be filled while what
+        // it stands in for is still held.
+        for (const Waiting& block : surplus)
+            release(block.block, block.size);
         if (found.block) {
             forgetBeyond(found, needed);
             return {found.block, size};
@@ -88,21 +98,24 @@ public:
 
     /// `used` is what its picture may have written to, from its start.
     void giveBack(void* block, std::size_t size, std::size_t used) {
-        std::deque<Waiting> surplus;
-        {
-            const std::scoped_lock lock(mutex_);
-            inUse_ -= used;
-            waiting_.push_back({block, size, used});
-            bytes_ += size;
-            resident_ += used;
-            shed(surplus);
-        }
-        releaseAll(surplus);
+        const std::scoped_lock lock(mutex_);
+        inUse_ -= used;
+        waiting_.push_back({block, size, used});
+        bytes_ += size;
+        resident_ += used;
+        shed(leaving_);
+        if (!leaving_.empty())
+            leave_.notify_one();
     }
 
     std::size_t bytes() {
         const std::scoped_lock lock(mutex_);
         return bytes_;
+    }
+
+    void settle() {
+        std::unique_lock lock(mutex_);
+        released_.wait(lock, [&] { return leaving_.empty() && !releasing_; });
     }
 
 private:
@@ -112,9 +125,9 @@ private:
         std::size_t used; ///< the pages that a picture has written to
     };
 
-    /// Takes out what waits beyond the bounds, longest waiting first.
+    /// Takes out what waits beyond the bounds, longest waiting first, into `surplus`. The caller holds the lock.
     void shed(std::deque<Waiting>& surplus) {
-        while (!waiting_.empty() && (bytes_ > PixelBlock::kept || inUse_ + resident_ > PixelBlock::ceiling)) {
+        while (!waiting_.empty() && overBounds()) {
             surplus.push_back(waiting_.front());
             bytes_ -= waiting_.front().size;
             resident_ -= waiting_.front().used;
@@ -122,9 +135,23 @@ private:
         }
     }
 
-    static void releaseAll(const std::deque<Waiting>& blocks) {
-        for (const Waiting& block : blocks)
-            release(block.block, block.size);
+    bool overBounds() const { return bytes_ > MemoryBlock::kept || inUse_ + resident_ > MemoryBlock::ceiling; }
+
+    /// Giving a large block back to the system takes a while, and the thread that gave it to the store may be in the
+    /// middle of a press, so it is done here, on a thread of its own.
+    [[noreturn]] void releaseShed() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            leave_.wait(lock, [&] { return !leaving_.empty(); });
+            const std::deque<Waiting> blocks = std::exchange(leaving_, {});
+            releasing_ = true;
+            lock.unlock();
+            for (const Waiting& block : blocks)
+                release(block.block, block.size);
+            lock.lock();
+            releasing_ = false;
+            released_.notify_all();
+        }
     }
 
     /// A smaller picture in a block that held a larger one would keep the larger one's memory in use, and over time
@@ -137,7 +164,11 @@ private:
     }
 
     std::mutex mutex_;
+    std::condition_variable leave_;    ///< there are blocks to give back to the system
+    std::condition_variable released_; ///< they have gone back
     std::deque<Waiting> waiting_;
+    std::deque<Waiting> leaving_; ///< let go, and not yet given back to the system
+    bool releasing_ = false;
     std::size_t bytes_ = 0;    ///< of the blocks that wait
     std::size_t resident_ = 0; ///< what the waiting blocks hold in memory
     std::size_t inUse_ = 0;    ///< what the blocks that are out hold in memory
@@ -145,7 +176,7 @@ private:
 
 } // namespace
 
-PixelBlock::PixelBlock(std::size_t bytes) {
+MemoryBlock::MemoryBlock(std::size_t bytes) {
     if (bytes < smallest) {
         data_ = std::malloc(std::max<std::size_t>(bytes, 1));
         if (!data_)
@@ -157,11 +188,11 @@ PixelBlock::PixelBlock(std::size_t bytes) {
     used_ = pagesFor(bytes);
 }
 
-PixelBlock::PixelBlock(PixelBlock&& other) noexcept
+MemoryBlock::MemoryBlock(MemoryBlock&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
       used_(std::exchange(other.used_, 0)) {}
 
-PixelBlock& PixelBlock::operator=(PixelBlock&& other) noexcept {
+MemoryBlock& MemoryBlock::operator=(MemoryBlock&& other) noexcept {
     if (this != &other) {
         giveBack();
         data_ = std::exchange(other.data_, nullptr);
@@ -171,11 +202,11 @@ PixelBlock& PixelBlock::operator=(PixelBlock&& other) noexcept {
     return *this;
 }
 
-PixelBlock::~PixelBlock() {
+MemoryBlock::~MemoryBlock() {
     giveBack();
 }
 
-void PixelBlock::giveBack() noexcept {
+void MemoryBlock::giveBack() noexcept {
     if (!data_)
         return;
     if (size_ < smallest)
@@ -187,8 +218,12 @@ void PixelBlock::giveBack() noexcept {
     used_ = 0;
 }
 
-std::size_t PixelBlock::keptBytes() {
+std::size_t MemoryBlock::keptBytes() {
     return Store::instance().bytes();
+}
+
+void MemoryBlock::settle() {
+    Store::instance().settle();
 }
 
 } // namespace pellivant

@@ -1,41 +1,45 @@
 #pragma once
-// The memory of large images. Memory that the process has not touched yet costs about as much to fill as decoding a
-// picture into it, and the system's allocator, given pictures of many sizes back and forth, leaves its heap full of
-// holes that it never hands back. So large blocks come from here, and what is given back waits for the next picture of
-// about its size, up to a bound.
+// Large blocks of memory: the pixels of images above all, and the scratch memory of work such as reading a level's art.
+// Memory that the process has not touched yet costs about as much to fill as decoding a picture into it, and the
+// system's allocator, given blocks of many sizes back and forth, leaves its heap full of holes that it never hands
+// back. So large blocks come from here, and what is given back waits for the next block of about its size, up to a
+// bound.
 
 #include <cstddef>
 
 namespace pellivant {
 
-/// A block of memory for pixels, which goes back to the store when it dies. Blocks may be taken and given back on any
+/// A block of memory, which goes back to the store when it dies. Blocks may be taken and given back on any
 /// thread.
-class PixelBlock {
+class MemoryBlock {
 public:
     /// Smaller blocks come from the ordinary allocator. Sprites above this, made and let go over and over as the player
     /// goes about, would leave its heap full of holes.
     static constexpr std::size_t smallest = std::size_t{16} << 10U;
     /// What the store keeps of the blocks given back, at most.
     static constexpr std::size_t kept = std::size_t{12} << 20U;
-    /// What waits is let go sooner if the pixels in use and those waiting would hold more memory than this together:
+    /// What waits is let go sooner if the blocks in use and those waiting would hold more memory than this together:
     /// else the blocks that wait would add to the most that the game ever holds, and by more the longer it has run. It
     /// is about the most that a window's textures take: what its cache and look-ahead may hold, and a screen beyond.
     static constexpr std::size_t ceiling = std::size_t{104} << 20U;
 
-    PixelBlock() = default;
+    MemoryBlock() = default;
     /// Its bytes are not cleared. Throws `std::bad_alloc` if there is no memory.
-    explicit PixelBlock(std::size_t bytes);
-    PixelBlock(PixelBlock&& other) noexcept;
-    PixelBlock& operator=(PixelBlock&& other) noexcept;
-    PixelBlock(const PixelBlock&) = delete;
-    PixelBlock& operator=(const PixelBlock&) = delete;
-    ~PixelBlock();
+    explicit MemoryBlock(std::size_t bytes);
+    MemoryBlock(MemoryBlock&& other) noexcept;
+    MemoryBlock& operator=(MemoryBlock&& other) noexcept;
+    MemoryBlock(const MemoryBlock&) = delete;
+    MemoryBlock& operator=(const MemoryBlock&) = delete;
+    ~MemoryBlock();
 
     void* data() const { return data_; }
     std::size_t size() const { return size_; } ///< at least what was asked for
 
     /// Of the blocks that wait in the store. For tests.
     static std::size_t keptBytes();
+    /// Waits until the blocks that the store has let go are back with the system, which happens on a thread of its
+    /// own. For tests.
+    static void settle();
 
 private:
     void giveBack() noexcept;

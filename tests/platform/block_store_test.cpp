@@ -1,0 +1,105 @@
+#include "platform/block_store.h"
+#include "platform/scratch.h"
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace pellivant {
+namespace {
+
+constexpr std::size_t mebibyte = std::size_t{1} << 20U;
+
+std::size_t pageSize() {
+    return static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// Blocks that are never written to hold no memory, so the tests can take as many as they like.
+class BlockStore : public testing::Test {
+protected:
+    /// Lets go of all that waits, by taking blocks up to the ceiling. Those, being larger than what is kept, go back
+    /// to the system.
+    void SetUp() override {
+        std::vector<MemoryBlock> filling;
+        for (std::size_t taken = 0; taken <= MemoryBlock::ceiling; taken += 26 * mebibyte)
+            filling.emplace_back(26 * mebibyte);
+        filling.clear();
+        ASSERT_EQ(MemoryBlock::keptBytes(), 0U);
+    }
+
+    /// How many of the pages from `from` to `to` bytes into the block hold memory.
+    static std::size_t residentPages(const MemoryBlock& block, std::size_t from, std::size_t to) {
+        const std::size_t page = pageSize();
+        std::vector<unsigned char> resident((to - from + page - 1) / page);
+        EXPECT_EQ(mincore(static_cast<char*>(block.data()) + from, to - from, resident.data()), 0);
+        std::size_t count = 0;
+        for (const unsigned char flags : resident)
+            count += flags & 1U;
+        return count;
+    }
+};
+
+TEST_F(BlockStore, KeepsWhatIsGivenBackOnlyWhileThePixelsInUseLeaveRoomForIt) {
+    MemoryBlock(8 * mebibyte); // given back at once, and kept
+    EXPECT_EQ(MemoryBlock::keptBytes(), 8 * mebibyte);
+
+    const std::size_t half = (MemoryBlock::ceiling - 8 * mebibyte) / 2;
+    const MemoryBlock first(half);
+    const MemoryBlock second(half);
+    EXPECT_EQ(MemoryBlock::keptBytes(), 8 * mebibyte) << "all that is held is within the ceiling";
+
+    const MemoryBlock more(mebibyte);
+    EXPECT_EQ(MemoryBlock::keptBytes(), 0U);
+}
+
+TEST_F(BlockStore, WhatItLetsGoGoesBackToTheSystem) {
+    void* spent = nullptr;
+    {
+        MemoryBlock written(8 * mebibyte);
+        std::memset(written.data(), 1, 8 * mebibyte);
+        spent = written.data();
+    }
+    MemoryBlock(9 * mebibyte); // given back too, beyond what is kept, which lets the first go
+    EXPECT_EQ(MemoryBlock::keptBytes(), 10 * mebibyte) << "of a size for 9 MiB and more";
+
+    MemoryBlock::settle();
+    std::vector<unsigned char> resident(8 * mebibyte / pageSize());
+    EXPECT_EQ(mincore(spent, 8 * mebibyte, resident.data()), -1) << "it is still mapped";
+    EXPECT_EQ(errno, ENOMEM);
+}
+
+TEST_F(BlockStore, ServesScratchMemoryApartFromTheHeapAndHasItBackWithTheScratch) {
+    const std::size_t heapInUse = mallinfo2().uordblks;
+    void* piece = nullptr;
+    {
+        const Scratch scratch;
+        const ScratchString text(100 * 1024, 't');
+        piece = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(text.data()) & ~(pageSize() - 1));
+        EXPECT_EQ(mallinfo2().uordblks, heapInUse);
+    }
+    EXPECT_EQ(MemoryBlock::keptBytes(), mebibyte);
+    EXPECT_EQ(MemoryBlock(mebibyte).data(), piece);
+}
+
+TEST_F(BlockStore, ABlockTakenAgainForASmallerPictureHoldsOnlyThatPicturesMemory) {
+    MemoryBlock large(1024 * 1024);
+    std::memset(large.data(), 1, 1024 * 1024);
+    void* const block = large.data();
+    large = MemoryBlock();
+
+    const std::size_t smaller = 900 * 1024; // of the same size of block
+    const MemoryBlock again(smaller);
+    ASSERT_EQ(again.data(), block);
+    EXPECT_EQ(residentPages(again, 0, smaller), smaller / pageSize());
+    EXPECT_EQ(residentPages(again, smaller, 1024 * 1024), 0U);
+}
+
+} // namespace
+} // namespace pellivant
