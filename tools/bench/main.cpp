@@ -94,6 +94,9 @@ public:
         playSteps(player_, walkthrough);
         handset_.watch({});
         player_.play(walkthrough, {{0, "tap hm_btn"}, {0, "tap hmeyes_Btn"}});
+        // The machine without a window remembers every sound played, for scripts to check. A game has no such list,
+        // and kept for all the rounds it would add to later rounds' memory.
+        handset_.sound().played.clear();
     }
 
     Stores::Traffic traffic() const { return handset_.platform().stores.traffic(); }

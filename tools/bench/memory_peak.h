@@ -1,11 +1,13 @@
 #pragma once
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace pellivant {
@@ -15,12 +17,14 @@ namespace pellivant {
 /// mebibyte or two below the truth: more than the difference between two rounds that it is meant to tell.
 class MemoryPeak {
 public:
-    MemoryPeak() : sampler_([this] { sample(); }) {}
+    MemoryPeak() : statm_(open("/proc/self/statm", O_RDONLY | O_CLOEXEC)), sampler_([this] { sample(); }) {}
     MemoryPeak(const MemoryPeak&) = delete;
     MemoryPeak& operator=(const MemoryPeak&) = delete;
     ~MemoryPeak() {
         stopping_ = true;
         sampler_.join();
+        if (statm_ >= 0)
+            close(statm_);
     }
 
     double inMiB() const {
@@ -32,16 +36,15 @@ public:
     }
 
 private:
-    /// Resident pages, or 0 if they cannot be read.
-    static long residentPages() {
-        std::FILE* statm = std::fopen("/proc/self/statm", "r");
-        if (!statm)
+    /// Resident pages, or 0 if they cannot be read. Read without the heap, which the game's own memory is measured in.
+    long residentPages() const {
+        std::array<char, 64> text{};
+        const ssize_t read = statm_ < 0 ? -1 : pread(statm_, text.data(), text.size() - 1, 0);
+        if (read <= 0)
             return 0;
-        long size = 0;
-        long resident = 0;
-        const bool read = std::fscanf(statm, "%ld %ld", &size, &resident) == 2;
-        std::fclose(statm);
-        return read ? resident : 0;
+        char* end = nullptr;
+        std::strtol(text.data(), &end, 10); // the size, and then what of it is resident
+        return std::strtol(end, nullptr, 10);
     }
 
     void sample() {
@@ -52,6 +55,7 @@ private:
         }
     }
 
+    int statm_; ///< of the file that tells what the process holds
     std::atomic<long> mostPages_ = 0;
     std::atomic<bool> stopping_ = false;
     std::thread sampler_; ///< last, so that it starts once all else is ready
