@@ -159,7 +159,6 @@ double bakedArtInMB() {
 
 int main() try {
     reuseLargeBlocks();
-    const MemoryPeak peakMemory;
     const std::vector<Walkthrough> walkthroughs = readWalkthroughs();
     print("launch to first picture, less the window's opening", timeToFirstPicture(), "ms", "200 ms");
     print("baked art", bakedArtInMB(), "MB", "80 MB");
@@ -167,6 +166,8 @@ int main() try {
         print(walkthrough.file.filename().string() + " without pictures", timeWithoutPictures(walkthrough), "ms",
               "1 s");
 
+    // From the rounds' start: what was measured before them may have held more, which would hide their own peaks.
+    const MemoryPeak peakMemory;
     Marathon marathon;
     for (const Walkthrough& walkthrough : walkthroughs)
         marathon.play(walkthrough);
