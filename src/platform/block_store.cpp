@@ -9,6 +9,7 @@
 #include <new>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
@@ -69,7 +70,7 @@ public:
         const std::size_t size = sizeFor(bytes);
         const std::size_t needed = pagesFor(bytes);
         Waiting found{};
-        std::deque<Waiting> surplus;
+        std::vector<Waiting> surplus; // which, unlike a deque, takes nothing from the heap while empty
         {
             const std::scoped_lock lock(mutex_);
             const auto match = std::ranges::find(waiting_, size, &Waiting::size);
@@ -126,7 +127,7 @@ private:
     };
 
     /// Takes out what waits beyond the bounds, longest waiting first, into `surplus`. The caller holds the lock.
-    void shed(std::deque<Waiting>& surplus) {
+    void shed(std::vector<Waiting>& surplus) {
         while (!waiting_.empty() && overBounds()) {
             surplus.push_back(waiting_.front());
             bytes_ -= waiting_.front().size;
@@ -140,14 +141,16 @@ private:
     /// Giving a large block back to the system takes a while, and the thread that gave it to the store may be in the
     /// middle of a press, so it is done here, on a thread of its own.
     [[noreturn]] void releaseShed() {
+        std::vector<Waiting> blocks; // swapped with the list, so that neither grows again once it has room
         std::unique_lock lock(mutex_);
         while (true) {
             leave_.wait(lock, [&] { return !leaving_.empty(); });
-            const std::deque<Waiting> blocks = std::exchange(leaving_, {});
+            blocks.swap(leaving_);
             releasing_ = true;
             lock.unlock();
             for (const Waiting& block : blocks)
                 release(block.block, block.size);
+            blocks.clear();
             lock.lock();
             releasing_ = false;
             released_.notify_all();
@@ -167,7 +170,7 @@ private:
     std::condition_variable leave_;    ///< there are blocks to give back to the system
     std::condition_variable released_; ///< they have gone back
     std::deque<Waiting> waiting_;
-    std::deque<Waiting> leaving_; ///< let go, and not yet given back to the system
+    std::vector<Waiting> leaving_; ///< let go, and not yet given back to the system
     bool releasing_ = false;
     std::size_t bytes_ = 0;    ///< of the blocks that wait
     std::size_t resident_ = 0; ///< what the waiting blocks hold in memory

@@ -76,6 +76,7 @@ TEST_F(BlockStore, WhatItLetsGoGoesBackToTheSystem) {
 }
 
 TEST_F(BlockStore, ServesScratchMemoryApartFromTheHeapAndHasItBackWithTheScratch) {
+    MemoryBlock::settle(); // so that the store's own thread is not using the heap meanwhile
     const std::size_t heapInUse = mallinfo2().uordblks;
     void* piece = nullptr;
     {
