@@ -3,7 +3,7 @@
 #include "platform/block_store.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <memory>
 
 namespace pellivant {
 namespace {
@@ -36,20 +36,19 @@ void* Scratch::allocate(std::size_t bytes, std::size_t alignment) {
 }
 
 void* Scratch::take(std::size_t bytes, std::size_t alignment) {
-    const auto aligned = [&](char* at) {
-        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(at);
-        return at + (alignment - address % alignment) % alignment;
-    };
-    if (!free_ || bytes > static_cast<std::size_t>(end_ - aligned(free_))) {
+    void* start = free_;
+    std::size_t room = end_ - free_;
+    if (!std::align(alignment, bytes, start, room)) {
         const std::size_t size = std::max(pieceSize, sizeof(Piece) + alignment + bytes);
         MemoryBlock memory(size);
-        char* const start = static_cast<char*>(memory.data());
-        end_ = start + size;
-        last_ = new (start) Piece{std::move(memory), last_};
-        free_ = reinterpret_cast<char*>(last_ + 1);
+        char* const first = static_cast<char*>(memory.data());
+        end_ = first + size;
+        last_ = new (first) Piece{std::move(memory), last_};
+        start = last_ + 1;
+        room = end_ - static_cast<char*>(start);
+        std::align(alignment, bytes, start, room); // which fits, by the piece's size
     }
-    char* const start = aligned(free_);
-    free_ = start + bytes;
+    free_ = static_cast<char*>(start) + bytes;
     return start;
 }
 
