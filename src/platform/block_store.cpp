@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#include <unistd.h>
+#endif
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
 #define PELLIVANT_MAPS_MEMORY 1
@@ -52,6 +56,24 @@ void release(void* block, [[maybe_unused]] std::size_t size) {
 #endif
 }
 
+/// Gives the memory of a block from `from` up to `to` back to the system, keeping the addresses.
+void forget([[maybe_unused]] void* block, [[maybe_unused]] std::size_t from, [[maybe_unused]] std::size_t to) {
+#ifdef PELLIVANT_MAPS_MEMORY
+    if (to > from)
+        madvise(static_cast<char*>(block) + from, to - from, MADV_DONTNEED);
+#endif
+}
+
+/// What the ordinary allocator's heap holds. It keeps what it has grown to: its end moves only outwards.
+std::size_t heapBytes() {
+#ifdef __GLIBC__
+    static char* const start = static_cast<char*>(sbrk(0)) - mallinfo2().arena;
+    return static_cast<char*>(sbrk(0)) - start;
+#else
+    return 0; // unknown, and left out
+#endif
+}
+
 /// Like the allocator that it stands beside, it serves the whole process.
 class Store {
 public:
@@ -72,16 +94,25 @@ public:
         Waiting found{};
         std::vector<Waiting> surplus; // which, unlike a deque, takes nothing from the heap while empty
         {
-            const std::scoped_lock lock(mutex_);
-            const auto match = std::ranges::find(waiting_, size, &Waiting::size);
-            if (match != waiting_.end()) {
+            std::unique_lock lock(mutex_);
+            if (const auto match = std::ranges::find(waiting_, size, &Waiting::size); match != waiting_.end()) {
                 found = *match;
                 waiting_.erase(match);
                 bytes_ -= size;
                 resident_ -= found.used;
+            } else if (const auto leaving = std::ranges::find(leaving_, size, &Waiting::size);
+                       leaving != leaving_.end()) {
+                found = *leaving; // let go, but not yet gone: better used again than given up and mapped afresh
+                leaving_.erase(leaving);
             }
             inUse_ += needed;
             shed(surplus);
+            if (!found.block) {
+                // A fresh block is filled at once: what was let go must be gone first, or both are held for a moment.
+                surplus.insert(surplus.end(), leaving_.begin(), leaving_.end());
+                leaving_.clear();
+                released_.wait(lock, [&] { return !releasing_; });
+            }
         }
         // Here and now, and not on the other thread: the memory of a fresh block would otherwise be filled while what
         // it stands in for is still held.
@@ -107,6 +138,12 @@ public:
         shed(leaving_);
         if (!leaving_.empty())
             leave_.notify_one();
+    }
+
+    /// A block that is out has given up that much of its memory.
+    void forgotten(std::size_t bytes) {
+        const std::scoped_lock lock(mutex_);
+        inUse_ -= bytes;
     }
 
     std::size_t bytes() {
@@ -136,7 +173,9 @@ private:
         }
     }
 
-    bool overBounds() const { return bytes_ > MemoryBlock::kept || inUse_ + resident_ > MemoryBlock::ceiling; }
+    bool overBounds() const {
+        return bytes_ > MemoryBlock::kept || inUse_ + resident_ + heapBytes() > MemoryBlock::ceiling;
+    }
 
     /// Giving a large block back to the system takes a while, and the thread that gave it to the store may be in the
     /// middle of a press, so it is done here, on a thread of its own.
@@ -159,12 +198,7 @@ private:
 
     /// A smaller picture in a block that held a larger one would keep the larger one's memory in use, and over time
     /// every block would come to hold as much as the largest picture that it was ever given.
-    static void forgetBeyond([[maybe_unused]] const Waiting& block, [[maybe_unused]] std::size_t needed) {
-#ifdef PELLIVANT_MAPS_MEMORY
-        if (block.used > needed)
-            madvise(static_cast<char*>(block.block) + needed, block.used - needed, MADV_DONTNEED);
-#endif
-    }
+    static void forgetBeyond(const Waiting& block, std::size_t needed) { forget(block.block, needed, block.used); }
 
     std::mutex mutex_;
     std::condition_variable leave_;    ///< there are blocks to give back to the system
@@ -203,6 +237,14 @@ MemoryBlock& MemoryBlock::operator=(MemoryBlock&& other) noexcept {
         used_ = std::exchange(other.used_, 0);
     }
     return *this;
+}
+
+void MemoryBlock::holdOnly(std::size_t bytes) noexcept {
+    if (size_ < smallest || pagesFor(bytes) >= used_)
+        return;
+    forget(data_, pagesFor(bytes), used_);
+    Store::instance().forgotten(used_ - pagesFor(bytes));
+    used_ = pagesFor(bytes);
 }
 
 MemoryBlock::~MemoryBlock() {

@@ -18,10 +18,11 @@ public:
     static constexpr std::size_t smallest = std::size_t{16} << 10U;
     /// What the store keeps of the blocks given back, at most.
     static constexpr std::size_t kept = std::size_t{12} << 20U;
-    /// What waits is let go sooner if the blocks in use and those waiting would hold more memory than this together:
-    /// else the blocks that wait would add to the most that the game ever holds, and by more the longer it has run. It
-    /// is about the most that a window's textures take: what its cache and look-ahead may hold, and a screen beyond.
-    static constexpr std::size_t ceiling = std::size_t{104} << 20U;
+    /// What waits is let go sooner if the blocks in use, those waiting and the ordinary allocator's heap would hold
+    /// more memory than this together: else the blocks that wait would add to the most that the game ever holds, and by
+    /// more the longer it has run, as the heap settles into its largest size. It is about the most that a window's
+    /// textures take (what its cache and look-ahead may hold, and a screen beyond) and the heap, of about 6 MiB.
+    static constexpr std::size_t ceiling = std::size_t{110} << 20U;
 
     MemoryBlock() = default;
     /// Its bytes are not cleared. Throws `std::bad_alloc` if there is no memory.
@@ -34,6 +35,10 @@ public:
 
     void* data() const { return data_; }
     std::size_t size() const { return size_; } ///< at least what was asked for
+
+    /// Says that no more than its first `bytes` hold anything: the memory of the rest goes back to the system, and the
+    /// store counts only what is left when the block is given back.
+    void holdOnly(std::size_t bytes) noexcept;
 
     /// Of the blocks that wait in the store. For tests.
     static std::size_t keptBytes();

@@ -18,14 +18,19 @@ thread_local Scratch* Scratch::current_ = nullptr;
 struct Scratch::Piece {
     MemoryBlock memory; ///< which this lies at the start of
     Piece* before;
+    std::size_t written = 0; ///< from the start, once a later piece is taken
 };
 
 Scratch::~Scratch() {
     current_ = outer_;
+    if (last_)
+        last_->written = free_ - static_cast<char*>(last_->memory.data());
     while (last_) {
         Piece* const piece = std::exchange(last_, last_->before);
-        const MemoryBlock memory = std::move(piece->memory);
+        MemoryBlock memory = std::move(piece->memory);
+        const std::size_t written = piece->written;
         piece->~Piece();
+        memory.holdOnly(written); // so that the store knows what it holds when it comes to be used again
     }
 }
 
@@ -42,6 +47,8 @@ void* Scratch::take(std::size_t bytes, std::size_t alignment) {
         const std::size_t size = std::max(pieceSize, sizeof(Piece) + alignment + bytes);
         MemoryBlock memory(size);
         char* const first = static_cast<char*>(memory.data());
+        if (last_)
+            last_->written = free_ - static_cast<char*>(last_->memory.data());
         end_ = first + size;
         last_ = new (first) Piece{std::move(memory), last_};
         start = last_ + 1;

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace pellivant {
@@ -50,13 +51,26 @@ TEST_F(BlockStore, KeepsWhatIsGivenBackOnlyWhileThePixelsInUseLeaveRoomForIt) {
     MemoryBlock(8 * mebibyte); // given back at once, and kept
     EXPECT_EQ(MemoryBlock::keptBytes(), 8 * mebibyte);
 
-    const std::size_t half = (MemoryBlock::ceiling - 8 * mebibyte) / 2;
+    // The heap counts too; a mebibyte is left for it to grow by meanwhile.
+    const std::size_t half = (MemoryBlock::ceiling - mallinfo2().arena - 9 * mebibyte) / 2;
     const MemoryBlock first(half);
     const MemoryBlock second(half);
     EXPECT_EQ(MemoryBlock::keptBytes(), 8 * mebibyte) << "all that is held is within the ceiling";
 
-    const MemoryBlock more(mebibyte);
+    const MemoryBlock more(2 * mebibyte);
     EXPECT_EQ(MemoryBlock::keptBytes(), 0U);
+}
+
+TEST_F(BlockStore, WhatWaitsGivesWayToTheHeapAsItGrows) {
+    MemoryBlock(8 * mebibyte);
+    const MemoryBlock held(MemoryBlock::ceiling - mallinfo2().arena - 9 * mebibyte);
+    ASSERT_EQ(MemoryBlock::keptBytes(), 8 * mebibyte);
+
+    std::vector<std::unique_ptr<char[]>> grown(4096); // 4 MiB, in pieces that the heap holds itself
+    for (auto& piece : grown)
+        piece = std::make_unique<char[]>(1024);
+    MemoryBlock{mebibyte}; // the store looks at the bounds whenever a block comes or goes
+    EXPECT_EQ(MemoryBlock::keptBytes(), mebibyte) << "the longest waiting goes";
 }
 
 TEST_F(BlockStore, WhatItLetsGoGoesBackToTheSystem) {
@@ -73,6 +87,36 @@ TEST_F(BlockStore, WhatItLetsGoGoesBackToTheSystem) {
     std::vector<unsigned char> resident(8 * mebibyte / pageSize());
     EXPECT_EQ(mincore(spent, 8 * mebibyte, resident.data()), -1) << "it is still mapped";
     EXPECT_EQ(errno, ENOMEM);
+}
+
+TEST_F(BlockStore, TakesAFreshBlockOnlyOnceWhatItLetGoIsBackWithTheSystem) {
+    void* spent = nullptr;
+    {
+        MemoryBlock written(8 * mebibyte);
+        std::memset(written.data(), 1, 8 * mebibyte);
+        spent = written.data();
+    }
+    MemoryBlock(9 * mebibyte); // lets the first go, to the store's own thread
+
+    const MemoryBlock fresh(3 * mebibyte); // of a size that nothing waiting has
+    std::vector<unsigned char> resident(8 * mebibyte / pageSize());
+    EXPECT_EQ(mincore(spent, 8 * mebibyte, resident.data()), -1) << "the first was still held as this was filled";
+}
+
+TEST_F(BlockStore, AScratchPieceGoesBackHoldingOnlyWhatTheScratchWrote) {
+    void* written = nullptr;
+    {
+        MemoryBlock full(mebibyte); // the piece that the scratch will take, filled to its end before
+        std::memset(full.data(), 1, mebibyte);
+        written = full.data();
+    }
+    {
+        const Scratch scratch;
+        const ScratchString text(100 * 1024, 't');
+    }
+    const MemoryBlock piece(mebibyte);
+    ASSERT_EQ(piece.data(), written);
+    EXPECT_EQ(residentPages(piece, 200 * 1024, mebibyte), 0U);
 }
 
 TEST_F(BlockStore, ServesScratchMemoryApartFromTheHeapAndHasItBackWithTheScratch) {
