@@ -62,6 +62,9 @@ TEST_F(BlockStore, KeepsWhatIsGivenBackOnlyWhileThePixelsInUseLeaveRoomForIt) {
 }
 
 TEST_F(BlockStore, WhatWaitsGivesWayToTheHeapAsItGrows) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the C library's to count";
+#endif
     MemoryBlock(8 * mebibyte);
     const MemoryBlock held(MemoryBlock::ceiling - mallinfo2().arena - 9 * mebibyte);
     ASSERT_EQ(MemoryBlock::keptBytes(), 8 * mebibyte);
