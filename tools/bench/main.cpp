@@ -72,7 +72,10 @@ public:
     Samples screenChanges;
     Samples readiness; ///< from a new screen to all that may follow it made ready, at most
     Samples movingFrames;
-    Samples decodings;        ///< of the screens' backdrops, as a yardstick for this machine
+    Samples decodings; ///< of the screens' backdrops, as a yardstick for this machine
+    /// Of the screens that the presses led to, to be decoded for the yardstick once all rounds are played: decoded
+    /// as they came, their memory would count in the game's own, and more in some rounds than in others.
+    std::vector<std::string> backdrops;
     Milliseconds ownWork = 0; ///< of the game, in all that it was told while the steps were played
     int writes = 0;           ///< of the save record as it is played, while the steps were played
     Samples handingOver;      ///< the game's part of a write: the level's snapshot, handed to the stores' thread
@@ -84,6 +87,7 @@ public:
     Marathon() {
         for (Samples* samples : {&screenChanges, &readiness, &decodings, &handingOver})
             samples->reserve(std::size_t{1} << 12U);
+        backdrops.reserve(std::size_t{1} << 12U);
         movingFrames.reserve(std::size_t{1} << 15U);
     }
 
@@ -101,6 +105,11 @@ public:
 
     Stores::Traffic traffic() const { return handset_.platform().stores.traffic(); }
 
+    void decodeBackdrops() {
+        for (const std::string& backdrop : backdrops)
+            decodings.push_back(timeOf([&] { loadImage(backdrop); }));
+    }
+
 private:
     void record(Samples& samples, Milliseconds sample) const {
         if (recording)
@@ -117,8 +126,9 @@ private:
         const std::string label = handset_.label();
         const Stores::Traffic before = traffic();
         const Milliseconds work = timeOf(deliver);
-        ownWork += work;
-        if (const Stores::Traffic after = traffic(); after.soon != before.soon) {
+        if (recording)
+            ownWork += work;
+        if (const Stores::Traffic after = traffic(); after.soon != before.soon && recording) {
             writes += after.soon - before.soon;
             record(handingOver, after.handing - before.handing);
         }
@@ -127,16 +137,16 @@ private:
             screenShownAt_ = wallClock();
         if (handset_.label() != label && happening != Handset::Happening::frame) {
             record(screenChanges, work + cost.listing + cost.loading);
-            decodeBackdrop();
+            rememberBackdrop();
         } else if (handset_.label() == label && (handset_.pressed() || handset_.stage().busy())) {
             record(movingFrames, work + cost.listing);
         }
     }
 
-    void decodeBackdrop() {
+    void rememberBackdrop() {
         const DrawList list = handset_.stage().drawList();
-        if (const auto* backdrop = std::get_if<const Picture*>(&list.at(0).what))
-            record(decodings, timeOf([&] { loadImage((*backdrop)->texture); }));
+        if (const auto* backdrop = std::get_if<const Picture*>(&list.at(0).what); backdrop && recording)
+            backdrops.push_back((*backdrop)->texture.string());
     }
 
     ScratchFolder data_;
@@ -172,6 +182,15 @@ int main() try {
     for (const Walkthrough& walkthrough : walkthroughs)
         marathon.play(walkthrough);
     const double firstPeak = peakMemory.inMiB();
+    const Stores::Traffic traffic = marathon.traffic();
+    constexpr int rounds = 4;
+    marathon.recording = false;
+    for (int round = 2; round <= rounds; ++round)
+        for (const Walkthrough& walkthrough : walkthroughs)
+            marathon.play(walkthrough);
+    const double roundsPeak = peakMemory.inMiB();
+    marathon.decodeBackdrops();
+
     const Milliseconds decoding = percentile(marathon.decodings, 0.5);
     print("decoding a full-screen texture, median", decoding, "ms");
     const Milliseconds press = percentile(marathon.screenChanges, 0.99);
@@ -187,17 +206,10 @@ int main() try {
     print("the game's part of a write, median", 1000 * percentile(marathon.handingOver, 0.5), "us");
     print("the game's part of a write, 99th percentile", 1000 * percentile(marathon.handingOver, 0.99), "us");
     print("the writes' share of the game's own work in frames", 100 * handingOver / marathon.ownWork, "%");
-    const Stores::Traffic traffic = marathon.traffic();
     print("a write on the stores' own thread, mean", traffic.writing / std::max(traffic.written, 1), "ms");
     print("peak memory over " + std::to_string(walkthroughs.size()) + " levels", firstPeak, "MiB", "140 MiB");
-
-    constexpr int rounds = 4;
-    marathon.recording = false;
-    for (int round = 2; round <= rounds; ++round)
-        for (const Walkthrough& walkthrough : walkthroughs)
-            marathon.play(walkthrough);
-    print("peak memory over " + std::to_string(rounds) + " rounds of them", peakMemory.inMiB(), "MiB", "140 MiB");
-    print("its growth after the first round", peakMemory.inMiB() - firstPeak, "MiB", "none");
+    print("peak memory over " + std::to_string(rounds) + " rounds of them", roundsPeak, "MiB", "140 MiB");
+    print("its growth after the first round", roundsPeak - firstPeak, "MiB", "none");
 } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';
     return 1;
