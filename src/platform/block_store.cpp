@@ -56,6 +56,13 @@ void release(void* block, [[maybe_unused]] std::size_t size) {
 #endif
 }
 
+/// Gives a fresh block its memory at once, which is several times quicker than page by page as it is first written.
+void populate([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
+#if defined(PELLIVANT_MAPS_MEMORY) && defined(MADV_POPULATE_WRITE)
+    madvise(block, bytes, MADV_POPULATE_WRITE); // where the system cannot, the pages come as they are written
+#endif
+}
+
 /// Gives the memory of a block from `from` up to `to` back to the system, keeping the addresses.
 void forget([[maybe_unused]] void* block, [[maybe_unused]] std::size_t from, [[maybe_unused]] std::size_t to) {
 #ifdef PELLIVANT_MAPS_MEMORY
@@ -125,6 +132,7 @@ public:
         void* block = fresh(size);
         if (!block)
             throw std::bad_alloc();
+        populate(block, needed);
         return {block, size};
     }
 
