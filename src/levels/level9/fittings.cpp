@@ -5,6 +5,8 @@
 namespace pellivant::level9 {
 
 void Passage::operator()(Prop& prop) const {
+    if (prop.live() && !closed.holds())
+        prop.level.clip().mayGoTo(closeUp);
     prop.at(prop.rest(), [&prop, passage = *this] {
         Clip& way = prop.clip["click"];
         if (passage.closed.holds()) {
