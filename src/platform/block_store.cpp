@@ -71,7 +71,7 @@ void forget([[maybe_unused]] void* block, [[maybe_unused]] std::size_t from, [[m
 #endif
 }
 
-/// What the ordinary allocator's heap holds. It keeps what it has grown to: its end moves only outwards.
+/// What the ordinary allocator's heap spans, which the game lets it keep once grown (see `reuseLargeBlocks`).
 std::size_t heapBytes() {
 #ifdef __GLIBC__
     static char* const start = static_cast<char*>(sbrk(0)) - mallinfo2().arena;

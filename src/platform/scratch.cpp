@@ -23,8 +23,7 @@ struct Scratch::Piece {
 
 Scratch::~Scratch() {
     current_ = outer_;
-    if (last_)
-        last_->written = free_ - static_cast<char*>(last_->memory.data());
+    closeLastPiece();
     while (last_) {
         Piece* const piece = std::exchange(last_, last_->before);
         MemoryBlock memory = std::move(piece->memory);
@@ -32,6 +31,11 @@ Scratch::~Scratch() {
         piece->~Piece();
         memory.holdOnly(written); // so that the store knows what it holds when it comes to be used again
     }
+}
+
+void Scratch::closeLastPiece() {
+    if (last_)
+        last_->written = free_ - static_cast<char*>(last_->memory.data());
 }
 
 void* Scratch::allocate(std::size_t bytes, std::size_t alignment) {
@@ -47,8 +51,7 @@ void* Scratch::take(std::size_t bytes, std::size_t alignment) {
         const std::size_t size = std::max(pieceSize, sizeof(Piece) + alignment + bytes);
         MemoryBlock memory(size);
         char* const first = static_cast<char*>(memory.data());
-        if (last_)
-            last_->written = free_ - static_cast<char*>(last_->memory.data());
+        closeLastPiece();
         end_ = first + size;
         last_ = new (first) Piece{std::move(memory), last_};
         start = last_ + 1;

@@ -27,6 +27,8 @@ private:
     struct Piece;
 
     void* take(std::size_t bytes, std::size_t alignment);
+    /// Notes how far the last piece has been written, as the scratch moves on from it or ends.
+    void closeLastPiece();
 
     Piece* last_ = nullptr; ///< each knows the one before
     char* free_ = nullptr;  ///< in the last piece
