@@ -144,8 +144,10 @@ private:
     }
 
     void rememberBackdrop() {
+        if (!recording)
+            return; // nor is the screen's list made, which would take from the heap in rounds measured for memory
         const DrawList list = handset_.stage().drawList();
-        if (const auto* backdrop = std::get_if<const Picture*>(&list.at(0).what); backdrop && recording)
+        if (const auto* backdrop = std::get_if<const Picture*>(&list.at(0).what))
             backdrops.push_back((*backdrop)->texture.string());
     }
 
