@@ -248,11 +248,12 @@ MemoryBlock& MemoryBlock::operator=(MemoryBlock&& other) noexcept {
 }
 
 void MemoryBlock::holdOnly(std::size_t bytes) noexcept {
-    if (size_ < smallest || pagesFor(bytes) >= used_)
+    const std::size_t held = pagesFor(bytes);
+    if (size_ < smallest || held >= used_)
         return;
-    forget(data_, pagesFor(bytes), used_);
-    Store::instance().forgotten(used_ - pagesFor(bytes));
-    used_ = pagesFor(bytes);
+    forget(data_, held, used_);
+    Store::instance().forgotten(used_ - held);
+    used_ = held;
 }
 
 MemoryBlock::~MemoryBlock() {
