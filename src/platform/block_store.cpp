@@ -1,8 +1,10 @@
 #include "platform/block_store.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
@@ -13,6 +15,11 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#endif
+#ifdef __linux__
+#include <fcntl.h>
+#endif
+#if __has_include(<unistd.h>)
 #include <unistd.h>
 #endif
 #if __has_include(<sys/mman.h>)
@@ -71,13 +78,46 @@ void forget([[maybe_unused]] void* block, [[maybe_unused]] std::size_t from, [[m
 #endif
 }
 
-/// What the ordinary allocator's heap spans, which the game lets it keep once grown (see `reuseLargeBlocks`).
+/// What the ordinary allocator's heap spans, which the game lets it keep once grown (see `reuseLargeBlocks`). The
+/// allocator writes to the pages of its heap only as it first needs them, which it may do rounds of play after the heap
+/// grew, so the span is brought into memory here as it grows: else what the heap holds would creep up beneath the
+/// bound that counts it. The caller holds the store's lock.
 std::size_t heapBytes() {
 #ifdef __GLIBC__
     static char* const start = static_cast<char*>(sbrk(0)) - mallinfo2().arena;
-    return static_cast<char*>(sbrk(0)) - start;
+    // Brought into memory up to here.
+    static std::uintptr_t held = reinterpret_cast<std::uintptr_t>(start) / page * page;
+    char* const end = static_cast<char*>(sbrk(0));
+    if (const std::uintptr_t top = pagesFor(reinterpret_cast<std::uintptr_t>(end)); top > held) {
+        populate(reinterpret_cast<void*>(held), top - held);
+        held = top;
+    }
+    return end - start;
 #else
     return 0; // unknown, and left out
+#endif
+}
+
+/// What the process's files hold in memory, such as its code, beyond what they held when the store was first used,
+/// about when the first picture is made. Code and data run for the first time rounds of play later, like the heap's
+/// pages, would otherwise creep up beneath the bound. The caller holds the store's lock.
+std::size_t filesGrowth() {
+#ifdef __linux__
+    static const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    const auto held = [] {
+        std::array<char, 96> text{};
+        if (statm < 0 || pread(statm, text.data(), text.size() - 1, 0) <= 0)
+            return std::size_t{0};
+        char* field = text.data();
+        for (int skipped = 0; skipped < 2; ++skipped)
+            std::strtoul(field, &field, 10); // the size, and what of it is resident, before what files hold
+        return std::size_t{std::strtoul(field, nullptr, 10)} * page;
+    };
+    static const std::size_t start = held();
+    const std::size_t now = held();
+    return now > start ? now - start : 0;
+#else
+    return 0;
 #endif
 }
 
@@ -173,7 +213,8 @@ private:
 
     /// Takes out what waits beyond the bounds, longest waiting first, into `surplus`. The caller holds the lock.
     void shed(std::vector<Waiting>& surplus) {
-        while (!waiting_.empty() && overBounds()) {
+        const std::size_t besides = heapBytes() + filesGrowth(); // what else the process holds, of what may grow
+        while (!waiting_.empty() && overBounds(besides)) {
             surplus.push_back(waiting_.front());
             bytes_ -= waiting_.front().size;
             resident_ -= waiting_.front().used;
@@ -181,8 +222,8 @@ private:
         }
     }
 
-    bool overBounds() const {
-        return bytes_ > MemoryBlock::kept || inUse_ + resident_ + heapBytes() > MemoryBlock::ceiling;
+    bool overBounds(std::size_t besides) const {
+        return bytes_ > MemoryBlock::kept || inUse_ + resident_ + besides > MemoryBlock::ceiling;
     }
 
     /// Giving a large block back to the system takes a while, and the thread that gave it to the store may be in the

@@ -7,10 +7,15 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace pellivant {
@@ -74,6 +79,58 @@ TEST_F(BlockStore, WhatWaitsGivesWayToTheHeapAsItGrows) {
         piece = std::make_unique<char[]>(1024);
     MemoryBlock{mebibyte}; // the store looks at the bounds whenever a block comes or goes
     EXPECT_EQ(MemoryBlock::keptBytes(), mebibyte) << "the longest waiting goes";
+}
+
+TEST_F(BlockStore, WhatWaitsGivesWayToFilesAsTheyComeIntoMemory) {
+    MemoryBlock(8 * mebibyte);
+    const MemoryBlock held(MemoryBlock::ceiling - mallinfo2().arena - 9 * mebibyte);
+    ASSERT_EQ(MemoryBlock::keptBytes(), 8 * mebibyte);
+
+    // 4 MiB of a file, read through a mapping, as the game's code is read as it first runs.
+    constexpr std::size_t length = 4 * mebibyte;
+    static const std::array<char, 64 << 10U> chunk{}; // not from the heap, which would count itself
+    std::FILE* const file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    for (std::size_t written = 0; written < length; written += chunk.size())
+        ASSERT_EQ(pwrite(fileno(file), chunk.data(), chunk.size(), static_cast<off_t>(written)),
+                  static_cast<ssize_t>(chunk.size()));
+    const auto* const mapped =
+        static_cast<const volatile char*>(mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fileno(file), 0));
+    ASSERT_NE(mapped, MAP_FAILED);
+    for (std::size_t at = 0; at < length; at += pageSize())
+        static_cast<void>(mapped[at]);
+
+    MemoryBlock{mebibyte};
+    EXPECT_EQ(MemoryBlock::keptBytes(), mebibyte) << "the longest waiting goes";
+    munmap(const_cast<char*>(mapped), length);
+    std::fclose(file);
+}
+
+TEST_F(BlockStore, BringsTheHeapIntoMemoryAsItGrows) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the C library's";
+#endif
+    // Pieces that the heap holds itself, of which the allocator writes only the first bytes.
+    constexpr std::size_t piece = 64 << 10U;
+    std::vector<void*> grown(64);
+    for (void*& bytes : grown)
+        bytes = std::malloc(piece);
+    const auto [lowest, highest] = std::ranges::minmax(grown);
+    const std::size_t page = pageSize();
+    char* const from = static_cast<char*>(lowest) - reinterpret_cast<std::uintptr_t>(lowest) % page;
+    const std::size_t span = static_cast<char*>(highest) + piece - from;
+    std::vector<unsigned char> resident((span + page - 1) / page);
+    const auto heldPages = [&] {
+        EXPECT_EQ(mincore(from, span, resident.data()), 0);
+        return static_cast<std::size_t>(
+            std::ranges::count_if(resident, [](unsigned char flags) { return flags & 1U; }));
+    };
+    ASSERT_LT(heldPages(), resident.size() / 2) << "the allocator itself wrote to them all";
+
+    MemoryBlock{mebibyte}; // the store looks at the heap whenever a block comes or goes
+    EXPECT_EQ(heldPages(), resident.size());
+    for (void* bytes : grown)
+        std::free(bytes);
 }
 
 TEST_F(BlockStore, WhatItLetsGoGoesBackToTheSystem) {
