@@ -138,29 +138,25 @@ public:
     std::pair<void*, std::size_t> take(std::size_t bytes) {
         const std::size_t size = sizeFor(bytes);
         const std::size_t needed = pagesFor(bytes);
-        Waiting found{};
         std::vector<Waiting> surplus; // which, unlike a deque, takes nothing from the heap while empty
-        {
-            std::unique_lock lock(mutex_);
-            if (const auto match = std::ranges::find(waiting_, size, &Waiting::size); match != waiting_.end()) {
-                found = *match;
-                waiting_.erase(match);
-                bytes_ -= size;
-                resident_ -= found.used;
-            } else if (const auto leaving = std::ranges::find(leaving_, size, &Waiting::size);
-                       leaving != leaving_.end()) {
-                found = *leaving; // let go, but not yet gone: better used again than given up and mapped afresh
-                leaving_.erase(leaving);
-            }
-            inUse_ += needed;
-            shed(surplus);
-            if (!found.block) {
-                // A fresh block is filled at once: what was let go must be gone first, or both are held for a moment.
-                surplus.insert(surplus.end(), leaving_.begin(), leaving_.end());
-                leaving_.clear();
-                released_.wait(lock, [&] { return !releasing_; });
-            }
+        std::unique_lock filling(filling_, std::defer_lock);
+        std::unique_lock lock(mutex_);
+        Waiting found = takeWaiting(size);
+        if (!found.block) {
+            lock.unlock();
+            filling.lock();
+            lock.lock();
+            found = takeWaiting(size); // one may have come back meanwhile
         }
+        inUse_ += needed;
+        shed(surplus);
+        if (!found.block) {
+            // A fresh block is filled at once: what was let go must be gone first, or both are held for a moment.
+            surplus.insert(surplus.end(), leaving_.begin(), leaving_.end());
+            leaving_.clear();
+            released_.wait(lock, [&] { return !releasing_; });
+        }
+        lock.unlock();
         // Here and now, and not on the other thread: the memory of a fresh block would otherwise be filled while what
         // it stands in for is still held.
         for (const Waiting& block : surplus)
@@ -170,8 +166,10 @@ public:
             return {found.block, size};
         }
         void* block = fresh(size);
-        if (!block)
+        if (!block) {
+            forgotten(needed);
             throw std::bad_alloc();
+        }
         populate(block, needed);
         return {block, size};
     }
@@ -210,6 +208,24 @@ private:
         std::size_t size;
         std::size_t used; ///< the pages that a picture has written to
     };
+
+    /// A block of `size` that waits, or one let go and not yet gone, which is better used again than given up and
+    /// mapped afresh; or none. The caller holds the lock.
+    Waiting takeWaiting(std::size_t size) {
+        if (const auto match = std::ranges::find(waiting_, size, &Waiting::size); match != waiting_.end()) {
+            const Waiting found = *match;
+            waiting_.erase(match);
+            bytes_ -= size;
+            resident_ -= found.used;
+            return found;
+        }
+        if (const auto leaving = std::ranges::find(leaving_, size, &Waiting::size); leaving != leaving_.end()) {
+            const Waiting found = *leaving;
+            leaving_.erase(leaving);
+            return found;
+        }
+        return {};
+    }
 
     /// Takes out what waits beyond the bounds, longest waiting first, into `surplus`. The caller holds the lock.
     void shed(std::vector<Waiting>& surplus) {
@@ -250,6 +266,9 @@ private:
     static void forgetBeyond(const Waiting& block, std::size_t needed) { forget(block.block, needed, block.used); }
 
     std::mutex mutex_;
+    /// Held while a fresh block is mapped and filled, which is done outside `mutex_`: two filled at once would each be
+    /// filled beside what the other let go to make room for it, and has yet to give back.
+    std::mutex filling_;
     std::condition_variable leave_;    ///< there are blocks to give back to the system
     std::condition_variable released_; ///< they have gone back
     std::deque<Waiting> waiting_;

@@ -66,6 +66,12 @@ TEST_F(BlockStore, KeepsWhatIsGivenBackOnlyWhileThePixelsInUseLeaveRoomForIt) {
     EXPECT_EQ(MemoryBlock::keptBytes(), 0U);
 }
 
+TEST_F(BlockStore, ABlockThatCouldNotBeHadCountsForNothing) {
+    EXPECT_THROW(MemoryBlock(std::size_t{1} << 44U), std::bad_alloc);
+    MemoryBlock(8 * mebibyte);
+    EXPECT_EQ(MemoryBlock::keptBytes(), 8 * mebibyte) << "as if 16 TiB were still in use";
+}
+
 TEST_F(BlockStore, WhatWaitsGivesWayToTheHeapAsItGrows) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the C library's to count";
