@@ -144,7 +144,7 @@ public:
         Waiting found = takeWaiting(size);
         if (!found.block) {
             lock.unlock();
-            filling.lock();
+            filling.lock(); // fresh blocks are filled one at a time
             lock.lock();
             found = takeWaiting(size); // one may have come back meanwhile
         }
