@@ -56,7 +56,7 @@ TEST_F(BlockStore, KeepsWhatIsGivenBackOnlyWhileThePixelsInUseLeaveRoomForIt) {
     MemoryBlock(8 * mebibyte); // given back at once, and kept
     EXPECT_EQ(MemoryBlock::keptBytes(), 8 * mebibyte);
 
-    // The heap counts too; a mebibyte is left for it to grow by meanwhile.
+    // The heap and what files have come to hold count too; a mebibyte is left for them to grow by meanwhile.
     const std::size_t half = (MemoryBlock::ceiling - mallinfo2().arena - 9 * mebibyte) / 2;
     const MemoryBlock first(half);
     const MemoryBlock second(half);
