@@ -81,15 +81,17 @@ void forget([[maybe_unused]] void* block, [[maybe_unused]] std::size_t from, [[m
 /// What the ordinary allocator's heap spans, which the game lets it keep once grown (see `reuseLargeBlocks`). The
 /// allocator writes to the pages of its heap only as it first needs them, which it may do rounds of play after the heap
 /// grew, so the span is brought into memory here as it grows: else what the heap holds would creep up beneath the
-/// bound that counts it. The caller holds the store's lock.
+/// bound that counts it. A heap that shrinks and grows again between two calls is brought in only in part; in the
+/// game it never shrinks. The caller holds the store's lock.
 std::size_t heapBytes() {
 #ifdef __GLIBC__
     static char* const start = static_cast<char*>(sbrk(0)) - mallinfo2().arena;
-    // Brought into memory up to here.
-    static std::uintptr_t held = reinterpret_cast<std::uintptr_t>(start) / page * page;
+    static char* held = start - reinterpret_cast<std::uintptr_t>(start) % page; // brought into memory up to here
     char* const end = static_cast<char*>(sbrk(0));
-    if (const std::uintptr_t top = pagesFor(reinterpret_cast<std::uintptr_t>(end)); top > held) {
-        populate(reinterpret_cast<void*>(held), top - held);
+    char* const top = end + (page - reinterpret_cast<std::uintptr_t>(end) % page) % page;
+    held = std::min(held, top); // what the heap gave back, it will write to afresh
+    if (top > held) {
+        populate(held, top - held);
         held = top;
     }
     return end - start;
@@ -98,12 +100,14 @@ std::size_t heapBytes() {
 #endif
 }
 
-/// What the process's files hold in memory, such as its code, beyond what they held when the store was first used,
-/// about when the first picture is made. Code and data run for the first time rounds of play later, like the heap's
-/// pages, would otherwise creep up beneath the bound. The caller holds the store's lock.
+/// What the process's files hold in memory, such as its code, and the memory that it shares, such as a window
+/// system's buffers, beyond what they held when the store was first used, about when the first picture is made. Code
+/// and data run for the first time rounds of play later, like the heap's pages, would otherwise creep up beneath the
+/// bound. The caller holds the store's lock.
 std::size_t filesGrowth() {
 #ifdef __linux__
     static const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    static const auto systemPage = static_cast<std::size_t>(sysconf(_SC_PAGESIZE)); // what the file counts in
     const auto held = [] {
         std::array<char, 96> text{};
         if (statm < 0 || pread(statm, text.data(), text.size() - 1, 0) <= 0)
@@ -111,7 +115,7 @@ std::size_t filesGrowth() {
         char* field = text.data();
         for (int skipped = 0; skipped < 2; ++skipped)
             std::strtoul(field, &field, 10); // the size, and what of it is resident, before what files hold
-        return std::size_t{std::strtoul(field, nullptr, 10)} * page;
+        return std::size_t{std::strtoul(field, nullptr, 10)} * systemPage;
     };
     static const std::size_t start = held();
     const std::size_t now = held();

@@ -19,11 +19,11 @@ public:
     /// What the store keeps of the blocks given back, at most.
     static constexpr std::size_t kept = std::size_t{12} << 20U;
     /// What waits is let go sooner if the blocks in use, those waiting, the ordinary allocator's heap and what the
-    /// game's files have come to hold in memory since it started would hold more memory than this together: else the
-    /// blocks that wait would add to the most that the game ever holds, and by more the longer it has run, as the heap
-    /// settles into its largest size and code is run for the first time. It is about the most that a window's textures
-    /// take (what its cache and look-ahead may hold, and a screen beyond), the heap, of about 6 MiB, and the code and
-    /// data first read after the first picture, about 4 MiB.
+    /// game's files have come to hold in memory since the store was first used would hold more memory than this
+    /// together: else the blocks that wait would add to the most that the game ever holds, and by more the longer it
+    /// has run, as the heap settles into its largest size and code is run for the first time. It is about the most
+    /// that a window's textures take (what its cache and look-ahead may hold, and a screen beyond), the heap, of about
+    /// 6 MiB, and the code and data first read after the first picture, about 4 MiB.
     static constexpr std::size_t ceiling = std::size_t{114} << 20U;
 
     MemoryBlock() = default;

@@ -67,9 +67,9 @@ TEST_F(BlockStore, KeepsWhatIsGivenBackOnlyWhileThePixelsInUseLeaveRoomForIt) {
 }
 
 TEST_F(BlockStore, ABlockThatCouldNotBeHadCountsForNothing) {
-    EXPECT_THROW(MemoryBlock(std::size_t{1} << 44U), std::bad_alloc);
+    EXPECT_THROW(MemoryBlock(std::size_t{1} << 60U), std::bad_alloc); // beyond any address space
     MemoryBlock(8 * mebibyte);
-    EXPECT_EQ(MemoryBlock::keptBytes(), 8 * mebibyte) << "as if 16 TiB were still in use";
+    EXPECT_EQ(MemoryBlock::keptBytes(), 8 * mebibyte) << "as if the block that failed were still in use";
 }
 
 TEST_F(BlockStore, WhatWaitsGivesWayToTheHeapAsItGrows) {
@@ -116,16 +116,20 @@ TEST_F(BlockStore, BringsTheHeapIntoMemoryAsItGrows) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the C library's";
 #endif
-    // Pieces that the heap holds itself, of which the allocator writes only the first bytes.
-    constexpr std::size_t piece = 64 << 10U;
-    std::vector<void*> grown(64);
-    for (void*& bytes : grown)
-        bytes = std::malloc(piece);
-    const auto [lowest, highest] = std::ranges::minmax(grown);
     const std::size_t page = pageSize();
-    char* const from = static_cast<char*>(lowest) - reinterpret_cast<std::uintptr_t>(lowest) % page;
-    const std::size_t span = static_cast<char*>(highest) + piece - from;
-    std::vector<unsigned char> resident((span + page - 1) / page);
+    const auto heapEnd = [] { return static_cast<char*>(sbrk(0)); };
+    const auto offPage = [&](const char* at) { return reinterpret_cast<std::uintptr_t>(at) % page; };
+    char* const from = heapEnd() + (page - offPage(heapEnd())) % page;
+    // Pieces that the heap holds itself, of which the allocator writes only the first bytes, until it has grown by
+    // 4 MiB. Of those before, some may come from what the heap already held.
+    std::vector<void*> grown;
+    grown.reserve(1024);
+    while (heapEnd() < from + 4 * mebibyte && grown.size() < grown.capacity())
+        grown.push_back(std::malloc(64 << 10U));
+    char* const to = heapEnd() - offPage(heapEnd());
+    ASSERT_GE(to, from + 4 * mebibyte) << "the heap did not grow";
+    const auto span = static_cast<std::size_t>(to - from);
+    std::vector<unsigned char> resident(span / page);
     const auto heldPages = [&] {
         EXPECT_EQ(mincore(from, span, resident.data()), 0);
         return static_cast<std::size_t>(
