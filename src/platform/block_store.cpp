@@ -1,7 +1,8 @@
 #include "platform/block_store.h"
 
+#include "platform/memory.h"
+
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <condition_variable>
 #include <cstdint>
@@ -15,11 +16,6 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
-#endif
-#ifdef __linux__
-#include <fcntl.h>
-#endif
-#if __has_include(<unistd.h>)
 #include <unistd.h>
 #endif
 #if __has_include(<sys/mman.h>)
@@ -105,24 +101,9 @@ std::size_t heapBytes() {
 /// and data run for the first time rounds of play later, like the heap's pages, would otherwise creep up beneath the
 /// bound. The caller holds the store's lock.
 std::size_t filesGrowth() {
-#ifdef __linux__
-    static const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
-    static const auto systemPage = static_cast<std::size_t>(sysconf(_SC_PAGESIZE)); // what the file counts in
-    const auto held = [] {
-        std::array<char, 96> text{};
-        if (statm < 0 || pread(statm, text.data(), text.size() - 1, 0) <= 0)
-            return std::size_t{0};
-        char* field = text.data();
-        for (int skipped = 0; skipped < 2; ++skipped)
-            std::strtoul(field, &field, 10); // the size, and what of it is resident, before what files hold
-        return std::size_t{std::strtoul(field, nullptr, 10)} * systemPage;
-    };
-    static const std::size_t start = held();
-    const std::size_t now = held();
+    static const std::size_t start = residentMemory().files;
+    const std::size_t now = residentMemory().files;
     return now > start ? now - start : 0;
-#else
-    return 0;
-#endif
 }
 
 /// Like the allocator that it stands beside, it serves the whole process.
