@@ -1,6 +1,7 @@
 #include "framework/dials.h"
 
 #include "framework/level.h"
+#include "framework/mechanisms.h"
 
 namespace pellivant {
 namespace {
@@ -73,6 +74,7 @@ private:
 } // namespace
 
 void Dials::operator()(Prop& prop) const {
+    showClueSign(prop, gate);
     if (prop.live() || !liveInRoom) {
         prop.clip.attach<DialLock>(prop, *this);
         return;

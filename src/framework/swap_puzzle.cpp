@@ -1,5 +1,7 @@
 #include "framework/swap_puzzle.h"
 
+#include "framework/mechanisms.h"
+
 #include "framework/level.h"
 
 namespace pellivant {
@@ -213,6 +215,7 @@ Neighbours inGrid(int columns) {
 }
 
 void SwapPuzzle::operator()(Prop& prop) const {
+    showClueSign(prop, gate);
     prop.clip.attach<SwapBoard>(prop, *this);
 }
 

@@ -1,5 +1,7 @@
 #include "framework/tap_counts.h"
 
+#include "framework/mechanisms.h"
+
 #include "framework/item.h"
 
 namespace pellivant {
@@ -44,6 +46,7 @@ private:
 } // namespace
 
 void TapCounts::operator()(Prop& prop) const {
+    showClueSign(prop, gate);
     prop.clip.attach<Tally>(prop, *this);
 }
 

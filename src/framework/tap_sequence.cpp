@@ -1,5 +1,7 @@
 #include "framework/tap_sequence.h"
 
+#include "framework/mechanisms.h"
+
 #include "framework/item.h"
 
 namespace pellivant {
@@ -74,6 +76,7 @@ private:
 } // namespace
 
 void TapSequence::operator()(Prop& prop) const {
+    showClueSign(prop, gate);
     prop.clip.attach<CodeEntry>(prop, *this);
 }
 
