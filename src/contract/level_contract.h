@@ -47,7 +47,8 @@ public:
     TimerId tInt = 0;            ///< the shell's countdown interval
 
     virtual Clip& clip() const = 0;
-    /// Writes and flushes the save record, if there is a game to keep.
+    /// Writes the save record if there is a game to keep and it has changed since it was last written, and returns once
+    /// all that was written is on the disk.
     virtual void saveFun() = 0;
     virtual void loadFun() = 0;
     /// Shows the frame on which the loaded game was left.
