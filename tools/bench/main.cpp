@@ -237,8 +237,9 @@ int main() try {
     const double walkthroughWrites = static_cast<double>(marathon.writes) / static_cast<double>(walkthroughs.size());
     print("writes of the save record in one walkthrough, mean", walkthroughWrites, "");
     const Milliseconds handingOver = std::accumulate(marathon.handingOver.begin(), marathon.handingOver.end(), 0.0);
-    print("the game's part of a write, median", 1000 * percentile(marathon.handingOver, 0.5), "us");
-    print("the game's part of a write, 99th percentile", 1000 * percentile(marathon.handingOver, 0.99), "us");
+    print("a record handed to the stores' thread, median", 1000 * percentile(marathon.handingOver, 0.5), "us");
+    print("a record handed to the stores' thread, 99th percentile", 1000 * percentile(marathon.handingOver, 0.99),
+          "us");
     print("the writes' share of the game's own work in frames", 100 * handingOver / marathon.ownWork, "%");
     print("a write on the stores' own thread, mean", meanWrite, "ms");
     print("peak memory over " + std::to_string(walkthroughs.size()) + " levels", firstPeak, "MiB", "140 MiB");
