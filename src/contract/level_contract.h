@@ -36,8 +36,8 @@ public:
     bool once = false;          ///< a room or close-up has been shown in this visit
     bool gameStatus = false;    ///< the level has been finished
     bool gametimeStart = false; ///< play is under way
-    bool gametimePause = false; ///< the sound panel is open
-    bool timedeactive = false;  ///< the application was deactivated during play
+    bool gametimePause = false; ///< the sound panel is open; the shell sets it from its pauses
+    bool timedeactive = false;  ///< the application was deactivated during play; likewise
     bool bg_mut = false;        ///< the music is off
     bool ef_mut = false;        ///< the effects are off
     bool mutStart = false;      ///< the sound panel is sliding in

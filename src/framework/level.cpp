@@ -64,7 +64,7 @@ void Level::arrive() {
 
 void Level::showTitlePage() {
     resetvaribl();
-    gameStatus = gametimeStart = gametimePause = timedeactive = false;
+    gameStatus = gametimeStart = false;
     clip_["play_btn"].arm(Event::press, [this] { playNow1(); });
     clip_["loadbtn"].show(so.size() == 0 ? 2 : 1);
     host_.ListenerFun();
