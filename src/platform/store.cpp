@@ -233,9 +233,11 @@ bool Store::flush() {
         const bool handed = handToWriter();
         return owner_->finishWritingTo(file_) && handed;
     }
-    std::error_code error = notText;
+    std::error_code error;
     if (const std::optional<std::string> text = textOf(*values_))
         replaceFile(file_, *text, error);
+    else
+        error = notText;
     return written(error, " cannot be written: ");
 }
 

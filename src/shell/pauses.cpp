@@ -6,7 +6,7 @@ void Pauses::hold(Pause reason) {
     shell_.pauses.held_.set(PauseHolds::bit(reason));
     record();
     clock_.stop();
-    if (PauseHolds::holdsMusic(reason))
+    if (PauseHolds::musicHeldBy(reason))
         shell_.platform.sound.stopAll();
 }
 
@@ -20,7 +20,7 @@ void Pauses::release(Pause reason) {
         return;
     if (!holds.holdClock())
         clock_.start();
-    if (PauseHolds::holdsMusic(reason) && !holds.holdMusic() && !shell_.currentSWF->bg_mut)
+    if (PauseHolds::musicHeldBy(reason) && !holds.holdMusic() && !shell_.currentSWF->bg_mut)
         shell_.currentSWF->BgonFun();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/advertising.h"
 #include "shell/settings.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <optional>
@@ -26,22 +27,25 @@ enum class Pause {
     network,    ///< the no-network pop-up is up
     hint,       ///< the hint dialog is open, with its video, or the walkthrough it opened has not been come back from
     home,       ///< the home dialog is open
-    soundPanel, ///< the sound panel is open
+    soundPanel, ///< the sound panel is open. The last, so that it counts them
 };
 
-/// Which reasons hold play. Every one holds the clock; the dialogs of home and sound leave the music on.
+/// Which reasons hold play. Every one holds the clock; the home dialog and the sound panel leave the music on.
 class PauseHolds {
 public:
     bool holds(Pause reason) const { return held_.test(bit(reason)); }
     bool holdClock() const { return held_.any(); }
-    bool holdMusic() const { return holds(Pause::away) || holds(Pause::network) || holds(Pause::hint); }
-    static bool holdsMusic(Pause reason) { return reason != Pause::home && reason != Pause::soundPanel; }
+    bool holdMusic() const {
+        return std::ranges::any_of(musicPauses, [this](Pause reason) { return holds(reason); });
+    }
+    static bool musicHeldBy(Pause reason) { return std::ranges::find(musicPauses, reason) != musicPauses.end(); }
 
 private:
     friend class Pauses; // which alone changes them
+    static constexpr std::array musicPauses{Pause::away, Pause::network, Pause::hint};
     static std::size_t bit(Pause reason) { return static_cast<std::size_t>(reason); }
 
-    std::bitset<5> held_;
+    std::bitset<static_cast<std::size_t>(Pause::soundPanel) + 1> held_;
 };
 
 struct MyVar {
