@@ -36,8 +36,8 @@ public:
     bool once = false;          ///< a room or close-up has been shown in this visit
     bool gameStatus = false;    ///< the level has been finished
     bool gametimeStart = false; ///< play is under way
-    bool gametimePause = false; ///< the sound panel is open
-    bool timedeactive = false;  ///< the application was deactivated during play
+    bool gametimePause = false; ///< the sound panel is open; the shell sets it from its pauses
+    bool timedeactive = false;  ///< the application was deactivated during play; likewise
     bool bg_mut = false;        ///< the music is off
     bool ef_mut = false;        ///< the effects are off
     bool mutStart = false;      ///< the sound panel is sliding in
@@ -47,7 +47,8 @@ public:
     TimerId tInt = 0;            ///< the shell's countdown interval
 
     virtual Clip& clip() const = 0;
-    /// Writes and flushes the save record, if there is a game to keep.
+    /// Writes the save record if there is a game to keep and it has changed since it was last written, and returns once
+    /// all that was written is on the disk.
     virtual void saveFun() = 0;
     virtual void loadFun() = 0;
     /// Shows the frame on which the loaded game was left.

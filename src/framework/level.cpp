@@ -12,13 +12,12 @@ namespace pellivant {
 
 Level::Level(const Setting& setting, const std::string& storeName, Record& record, Flags flags, Style levelStyle)
     : style(std::move(levelStyle)), clip_(setting.clip), platform_(setting.platform), host_(setting.host),
-      so(platform_.stores.open(storeName)), record_(record), flags_(flags),
-      layout_(std::make_shared<const Record::Layout>(record.layout())) {
+      so(platform_.stores.open(storeName)), record_(record), flags_(flags), layout_(record.layout()) {
     clip_.onArrival([this] { arrive(); });
     // A level is saved as it is played: whatever ends the application, the player loses at most the last frame. The
     // icons follow at the same moment, so that an item opened or used on its page looks so in the strip at once.
     clip_.checkEvery(frameTime, [this] {
-        if (keepSaved())
+        if (handOver(false))
             inventory.refreshLooks();
     });
 }
@@ -79,7 +78,7 @@ void Level::arrive() {
 
 void Level::showTitlePage() {
     resetvaribl();
-    gameStatus = gametimeStart = gametimePause = timedeactive = false;
+    gameStatus = gametimeStart = false;
     clip_["play_btn"].arm(Event::press, [this] { playNow1(); });
     clip_["loadbtn"].show(so.size() == 0 ? 2 : 1);
     host_.ListenerFun();

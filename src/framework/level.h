@@ -108,13 +108,11 @@ private:
     };
 
     void arrive();
-    /// Once a frame: writes the save record if anything in it but the clock has changed since it was last written, and
-    /// says whether it did.
-    bool keepSaved();
-    /// Every value of the save record, for telling cheaply whether it has changed and for making it elsewhere.
+    /// Hands the save record to the stores' thread if anything in it has changed since it was last written, the clock
+    /// only `withClock`, and says whether it did. Once a frame it goes without the clock, whose ticks go with the next.
+    bool handOver(bool withClock);
+    /// Every value of the save record, for telling cheaply whether it has changed.
     void snapshot(std::vector<int>& values) const;
-    /// The record of the snapshot `written_`.
-    std::function<Json()> writtenRecord() const;
     void showTitlePage();
     void playNow1();
     void enterScreen();
@@ -132,7 +130,7 @@ private:
     Flags flags_;
     std::vector<Placement> placements_;
     bool ending_ = false;
-    std::shared_ptr<const Record::Layout> layout_;
+    Record::Layout layout_;
     std::vector<int> written_; ///< the snapshot of the record as last written; empty if the store has not got it
     std::vector<int> current_; ///< kept, so that a frame allocates nothing
     std::vector<GatedLock> gatedLocks_;

@@ -27,7 +27,6 @@ void countingPieceInHand(const Hand& hand, const Work& work) {
         dragged->count->add(-1);
 }
 
-/// Reads nothing but its arguments, and so can be made on the stores' thread.
 Json recordOf(const Record::Layout& layout, const std::vector<int>& snapshot) {
     // Only lastFrame, timeCnt, score, ans and array carry anything. The others belong to the format and never change.
     const Json none;
@@ -76,7 +75,7 @@ void Level::snapshot(std::vector<int>& values) const {
 Json Level::record() const {
     std::vector<int> values;
     snapshot(values);
-    return recordOf(*layout_, values);
+    return recordOf(layout_, values);
 }
 
 Json Level::workingFields() const {
@@ -88,34 +87,26 @@ Json Level::workingFields() const {
             {"valy", static_cast<int>(hand.pressedAt.y)}};
 }
 
+// At the moments when the player may be leaving, the clock counts as a change too, and whatever is still on its way
+// to the disk is waited for.
 void Level::saveFun() {
-    if (!once || gameStatus)
-        return;
-    countingPieceInHand(hand, [this] { snapshot(written_); });
-    so.assign(writtenRecord());
-    so.flush();               // at the moments that the shell chooses, which wait for the disk
-    inventory.refreshLooks(); // in case this write took a change from under the next frame's
+    if (handOver(true))
+        inventory.refreshLooks(); // in case this write took a change from under the next frame's
+    platform_.stores.finishWriting();
 }
 
-bool Level::keepSaved() {
+bool Level::handOver(bool withClock) {
     if (!once || gameStatus)
         return false;
     countingPieceInHand(hand, [this] { snapshot(current_); });
-    const auto unchanged = [](const std::vector<int>& a, const std::vector<int>& b) {
-        return std::equal(a.begin() + clockValues, a.end(), b.begin() + clockValues, b.end());
-    };
-    if (written_.size() < clockValues || !unchanged(current_, written_)) {
-        std::swap(current_, written_);
-        so.assign(writtenRecord());
-        so.flushSoon();
-        return true;
-    }
-    return false;
-}
-
-/// It is made from a copy of the snapshot on the stores' thread, so that no frame waits for it.
-std::function<Json()> Level::writtenRecord() const {
-    return [layout = layout_, values = written_] { return recordOf(*layout, values); };
+    const std::size_t from = withClock ? 0 : clockValues;
+    if (written_.size() >= clockValues &&
+        std::equal(current_.begin() + from, current_.end(), written_.begin() + from, written_.end()))
+        return false;
+    std::swap(current_, written_);
+    so.assign(recordOf(layout_, written_));
+    so.flushSoon();
+    return true;
 }
 
 void Level::loadFun() {

@@ -8,7 +8,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -20,8 +20,6 @@ namespace fs = std::filesystem;
 
 namespace pellivant {
 namespace {
-
-using Maker = std::shared_ptr<const std::function<Json()>>;
 
 /// Discarded unless it is an object. Deep nesting is refused, since copying it could exhaust the stack.
 Json parseRecord(const std::string& text) {
@@ -44,13 +42,16 @@ void setAside(const fs::path& file) {
     logLine(file.string() + " cannot be read" + (error ? "" : "; it is kept as " + aside.filename().string()));
 }
 
-void replaceWith(const fs::path& file, const Json& values, std::error_code& error) {
+/// The file's text, or none for values that it cannot hold: text that is not UTF-8.
+std::optional<std::string> textOf(const Json& values) {
     try {
-        replaceFile(file, values.dump(1) + "\n", error);
-    } catch (const nlohmann::json::exception&) { // text that is not UTF-8
-        error = std::make_error_code(std::errc::illegal_byte_sequence);
+        return values.dump(1) + "\n";
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
     }
 }
+
+const std::error_code notText = std::make_error_code(std::errc::illegal_byte_sequence);
 
 } // namespace
 
@@ -62,6 +63,7 @@ public:
         fs::path file;
         std::optional<std::error_code> error; ///< none if it proves nothing, as a removal of what is not there
     };
+    using Watch = std::function<void(const Action&)>;
 
     StoreWriter() : thread_([this] { work(); }) {}
     StoreWriter(const StoreWriter&) = delete;
@@ -76,16 +78,15 @@ public:
         thread_.join();
     }
 
-    /// Without a way to make its values, the file is removed.
-    void change(const fs::path& file, Maker make) {
+    /// Without text, the file is removed.
+    void change(const fs::path& file, std::optional<std::string> text) {
         {
             const std::scoped_lock lock(mutex_);
-            ++traffic_.asked;
             const auto waiting = std::ranges::find(jobs_, file, &Job::file);
             if (waiting != jobs_.end())
-                waiting->make = std::move(make);
+                waiting->text = std::move(text);
             else
-                jobs_.push_back({file, std::move(make)});
+                jobs_.push_back({file, std::move(text)});
         }
         wake_.notify_one();
     }
@@ -100,15 +101,15 @@ public:
         return std::exchange(outcomes_, {});
     }
 
-    Stores::Traffic traffic() {
+    void watch(Watch watch) {
         const std::scoped_lock lock(mutex_);
-        return traffic_;
+        watch_ = std::move(watch);
     }
 
 private:
     struct Job {
         fs::path file;
-        Maker make;
+        std::optional<std::string> text;
     };
 
     void work() {
@@ -123,33 +124,55 @@ private:
             const Job job = std::move(jobs_.front());
             jobs_.pop_front();
             busy_ = true;
+            const Watch watch = watch_;
             lock.unlock();
-            const auto start = std::chrono::steady_clock::now();
-            Outcome outcome{job.file, carryOut(job)};
-            const std::chrono::duration<Milliseconds, std::milli> spent = std::chrono::steady_clock::now() - start;
+            Outcome outcome{job.file, carryOut(job, watch)};
             lock.lock();
             busy_ = false;
-            ++traffic_.written;
-            traffic_.writing += spent.count();
             outcomes_.push_back(std::move(outcome));
             done_.notify_all();
         }
     }
 
-    /// A file that cannot be written is logged once, and again only after it has been written meanwhile.
-    std::optional<std::error_code> carryOut(const Job& job) {
-        std::error_code error;
-        if (job.make) {
-            replaceWith(job.file, (*job.make)(), error);
-        } else {
-            if (!fs::exists(job.file, error) && !error)
-                return std::nullopt; // which says nothing of whether the folder can be written
-            removeFile(job.file, error);
+    /// Whatever goes wrong is a failed write, which the game hears of as of any other. A file that cannot be written
+    /// is logged once, and again only after it has been written meanwhile.
+    std::optional<std::error_code> carryOut(const Job& job, const Watch& watch) {
+        std::optional<std::error_code> outcome;
+        std::string why;
+        try {
+            const Action write = [&] { outcome = job.text ? replaced(job.file, *job.text) : removed(job.file); };
+            if (watch)
+                watch(write);
+            else
+                write();
+        } catch (const std::exception& failure) {
+            outcome = std::make_error_code(std::errc::io_error);
+            why = failure.what();
+        } catch (...) {
+            outcome = std::make_error_code(std::errc::io_error);
         }
-        if (!error)
+        if (!outcome)
+            return outcome;
+        if (!*outcome)
             failing_.erase(job.file);
         else if (failing_.insert(job.file).second)
-            logLine(job.file.string() + (job.make ? " cannot be written: " : " cannot be removed: ") + error.message());
+            logLine(job.file.string() + (job.text ? " cannot be written: " : " cannot be removed: ") +
+                    (why.empty() ? outcome->message() : why));
+        return outcome;
+    }
+
+    static std::error_code replaced(const fs::path& file, const std::string& text) {
+        std::error_code error;
+        replaceFile(file, text, error);
+        return error;
+    }
+
+    /// None if there was nothing to remove, which says nothing of whether the folder can be written.
+    static std::optional<std::error_code> removed(const fs::path& file) {
+        std::error_code error;
+        if (!fs::exists(file, error) && !error)
+            return std::nullopt;
+        removeFile(file, error);
         return error;
     }
 
@@ -160,7 +183,7 @@ private:
     std::vector<Outcome> outcomes_;
     bool busy_ = false;
     bool stopping_ = false;
-    Stores::Traffic traffic_;
+    Watch watch_;
     std::set<fs::path> failing_; ///< only the thread sees it
     std::thread thread_;         ///< last, so that all that it uses is there
 };
@@ -178,49 +201,43 @@ Store::Store(fs::path file, Stores* owner)
 
 Store::~Store() = default;
 
-const Json& Store::values() const {
-    if (make_)
-        *values_ = (*std::exchange(make_, {}))();
-    return *values_;
-}
-
 const Json& Store::get(const std::string& key) const {
     static const Json absent;
-    const auto found = values().find(key);
+    const auto found = values_->find(key);
     return found == values_->end() ? absent : *found;
 }
 
 void Store::set(const std::string& key, Json value) {
-    values();
     (*values_)[key] = std::move(value);
 }
 
 void Store::assign(Json values) {
-    make_ = {};
     *values_ = std::move(values);
 }
 
-void Store::assign(std::function<Json()> make) {
-    make_ = std::make_shared<const std::function<Json()>>(std::move(make));
-}
-
 std::size_t Store::size() const {
-    return values().size();
+    return values_->size();
 }
 
-void Store::handToWriter() const {
-    owner_->writer_->change(
-        file_, make_ ? make_ : std::make_shared<const std::function<Json()>>([copy = *values_] { return copy; }));
+bool Store::handToWriter() {
+    std::optional<std::string> text = textOf(*values_);
+    if (!text)
+        return written(notText, " cannot be written: ");
+    owner_->writer_->change(file_, std::move(text));
+    return true;
 }
 
 bool Store::flush() {
     if (owner_) {
         // Not through flushSoon, whose look at the writer could take this very write's outcome before it is waited for.
-        handToWriter();
-        return owner_->finishWritingTo(file_);
+        const bool handed = handToWriter();
+        return owner_->finishWritingTo(file_) && handed;
     }
     std::error_code error;
-    replaceWith(file_, values(), error);
+    if (const std::optional<std::string> text = textOf(*values_))
+        replaceFile(file_, *text, error);
+    else
+        error = notText;
     return written(error, " cannot be written: ");
 }
 
@@ -229,19 +246,20 @@ void Store::flushSoon() {
         flush();
         return;
     }
-    const auto start = std::chrono::steady_clock::now();
-    handToWriter();
-    owner_->hearFromWriter();
-    ++owner_->handed_.soon;
-    owner_->handed_.handing +=
-        std::chrono::duration<Milliseconds, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const Action handOver = [this] {
+        handToWriter();
+        owner_->hearFromWriter();
+    };
+    if (owner_->handing_)
+        owner_->handing_(handOver);
+    else
+        handOver();
 }
 
 bool Store::clear() {
-    make_ = {};
     *values_ = Json::object();
     if (owner_) {
-        owner_->writer_->change(file_, {});
+        owner_->writer_->change(file_, std::nullopt);
         return owner_->finishWritingTo(file_);
     }
     std::error_code error;
@@ -294,11 +312,9 @@ bool Stores::finishWritingTo(const fs::path& file, bool waiting) {
     return written;
 }
 
-Stores::Traffic Stores::traffic() const {
-    Traffic traffic = writer_->traffic();
-    traffic.soon = handed_.soon;
-    traffic.handing = handed_.handing;
-    return traffic;
+void Stores::watch(StoreWatch watch) {
+    handing_ = std::move(watch.handing);
+    writer_->watch(std::move(watch.writing));
 }
 
 void Stores::note(const std::error_code& error) {

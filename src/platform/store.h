@@ -35,9 +35,6 @@ public:
     void set(const std::string& key, Json value);
     /// Takes these keys and values in place of all that it holds.
     void assign(Json values);
-    /// The same for the values that `make` returns, which it makes only when they are needed. `flushSoon` has them
-    /// made on the owner's thread, and so `make` must own all that it reads.
-    void assign(std::function<Json()> make);
     std::size_t size() const;
 
     /// True if the file now holds what the store does. A store that cannot be written goes on in memory.
@@ -47,16 +44,13 @@ public:
     bool clear();
 
 private:
-    const Json& values() const;
-    /// Gives the owner's writer what the file is to hold now.
-    void handToWriter() const;
+    /// Gives the owner's writer the text that the file is to hold now. False if there is none.
+    bool handToWriter();
     bool written(const std::error_code& error, const char* failure) const;
 
     std::filesystem::path file_;
     Stores* owner_;
     std::unique_ptr<Json> values_;
-    /// The values to come, if they have not been made yet. It is shared with the writer, which makes them too.
-    mutable std::shared_ptr<const std::function<Json()>> make_;
 };
 
 /// Why the stores cannot be kept.
@@ -65,18 +59,17 @@ struct WriteFailure {
     std::string reason; ///< in the system's words
 };
 
+/// Lets a tool see the stores at work. Each runs the work that it is given, and may time or count it.
+struct StoreWatch {
+    /// On the game's thread, around a record handed to the writer without waiting for the disk.
+    std::function<void(const Action& handOver)> handing;
+    /// On the writer's thread, around each file replaced or removed.
+    std::function<void(const Action& write)> writing;
+};
+
 /// The stores in one folder. Each is read when first opened and then stays open.
 class Stores {
 public:
-    /// What has gone to the disk.
-    struct Traffic {
-        int asked = 0;            ///< flushes and clears
-        int written = 0;          ///< files replaced or removed: fewer, if a change came while the last still waited
-        Milliseconds writing = 0; ///< on the writer's thread, by the wall clock
-        int soon = 0;             ///< of the flushes, those that did not wait for the disk
-        Milliseconds handing = 0; ///< their time on the game's thread
-    };
-
     explicit Stores(std::filesystem::path folder);
     Stores(const Stores&) = delete; // its stores point back to it
     Stores& operator=(const Stores&) = delete;
@@ -95,7 +88,8 @@ public:
     const std::optional<WriteFailure>& failing();
     /// Returns once all that was flushed or cleared so far is on the disk.
     void finishWriting();
-    Traffic traffic() const;
+    /// In place of any watch before it.
+    void watch(StoreWatch watch);
 
 private:
     friend class Store;
@@ -111,7 +105,7 @@ private:
     std::map<std::string, Store> stores_;
     std::function<void(const WriteFailure&)> listener_;
     std::optional<WriteFailure> failing_;
-    Traffic handed_; ///< only its figures for the game's thread
+    std::function<void(const Action&)> handing_;
 };
 
 } // namespace pellivant

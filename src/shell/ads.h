@@ -34,12 +34,13 @@ private:
     Links links_;
     Pages pages_{*this, banner_, links_};
     PlayClock clock_{*this, *this};
-    SoundPanel soundPanel_{*this, clock_, links_};
-    HintDialog hintDialog_{*this, clock_, video_, links_, notice_};
+    Pauses pauses_{*this, clock_};
+    SoundPanel soundPanel_{*this, pauses_, links_};
+    HintDialog hintDialog_{*this, pauses_, video_, links_, notice_};
     Loader loader_{*this, *this, banner_};
-    Hosting hosting_{*this, loader_, clock_, soundPanel_, hintDialog_};
-    NetworkPause network_{*this, clock_, banner_};
-    Lifecycle lifecycle_{*this, clock_, loader_};
+    Hosting hosting_{*this, loader_, clock_, pauses_, soundPanel_, hintDialog_};
+    NetworkPause network_{*this, pauses_, banner_};
+    Lifecycle lifecycle_{*this, pauses_, loader_};
 };
 
 } // namespace pellivant

@@ -9,15 +9,17 @@ void HintDialog::setUp() {
     dialog()["vid_Btn"].arm(Event::click, [this] { videocall_Fun(); });
     dialog()["vidNo_Btn"].arm(Event::click, [this] { videoNo_Fun(); });
     video_.closed.listen([this] { onVideoClosed(); });
-    shell_.platform.device.activated.listen([this] { awaitingReturn_ = false; });
+    shell_.platform.device.activated.listen([this] {
+        if (std::exchange(awaitingReturn_, false))
+            pauses_.release(Pause::hint);
+    });
 }
 
 void HintDialog::walk_fun() {
     awaitingReturn_ = false;
     dialog().setVisible(true);
     shell_.myVar.Hint_clicked = true;
-    clock_.stop();
-    shell_.platform.sound.stopAll();
+    pauses_.hold(Pause::hint);
 }
 
 void HintDialog::endVisit() {
@@ -36,7 +38,7 @@ void HintDialog::videoNo_Fun() {
         playVideo();
 }
 
-// The walkthrough leaves clock and music off: the player is in another window, and coming back restarts them.
+// The walkthrough keeps clock and music held: the player is in another window, and coming back releases them.
 void HintDialog::playVideo() {
     if (std::exchange(shell_.myVar.yes_Clicked, false)) {
         if (shell_.myVar.screenDismiss || !video_.ready()) {
@@ -48,7 +50,7 @@ void HintDialog::playVideo() {
     }
     if (shell_.myVar.no_Clicked) {
         close();
-        resumePlay();
+        pauses_.release(Pause::hint);
     }
 }
 
@@ -70,16 +72,7 @@ void HintDialog::onWalkthroughFailed() {
     if (!std::exchange(awaitingReturn_, false) || !shell_.currentSWF)
         return; // they have been to it and come back, or left the level
     notice_.tell("The walkthrough did not open", "Nothing on this computer would show the page.", "The game goes on.");
-    if (!shell_.currentSWF->timedeactive && !shell_.gameInterPause) // or those pauses give play back themselves
-        resumePlay();
-}
-
-void HintDialog::resumePlay() {
-    LevelContract& level = *shell_.currentSWF;
-    if (shell_.online() && !level.gametimePause && !shell_.homeDialogOpen())
-        clock_.start();
-    if (!level.bg_mut)
-        level.BgonFun();
+    pauses_.release(Pause::hint);
 }
 
 void HintDialog::close() {

@@ -2,7 +2,7 @@
 
 #include "shell/links.h"
 #include "shell/notice.h"
-#include "shell/play_clock.h"
+#include "shell/pauses.h"
 #include "shell/video_ads.h"
 
 namespace pellivant {
@@ -10,8 +10,8 @@ namespace pellivant {
 /// Offers the level's walkthrough: after a video the first time in a visit, if one is ready, and otherwise at once.
 class HintDialog {
 public:
-    HintDialog(ShellState& shell, PlayClock& clock, VideoAds& video, Links& links, Notice& notice)
-        : shell_(shell), clock_(clock), video_(video), links_(links), notice_(notice) {}
+    HintDialog(ShellState& shell, Pauses& pauses, VideoAds& video, Links& links, Notice& notice)
+        : shell_(shell), pauses_(pauses), video_(video), links_(links), notice_(notice) {}
 
     void setUp();
     /// Opens it.
@@ -28,14 +28,13 @@ private:
     void close();
     void openWalkthrough();
     void onWalkthroughFailed();
-    void resumePlay();
 
     ShellState& shell_;
-    PlayClock& clock_;
+    Pauses& pauses_;
     VideoAds& video_;
     Links& links_;
     Notice& notice_;
-    /// The walkthrough has been asked for, and play stands until the player comes back from it.
+    /// The walkthrough has been asked for, and the hint holds play until the player comes back from it.
     bool awaitingReturn_ = false;
 };
 

@@ -31,13 +31,12 @@ void Hosting::loadbtn_fun() {
 void Hosting::nc_Fun() {
     homeDialog()["promise"].show(shell_.progressKept() ? 1 : 2);
     homeDialog().setVisible(true);
-    clock_.stop();
+    pauses_.hold(Pause::home);
 }
 
 void Hosting::hmeno_Fun() {
     homeDialog().setVisible(false);
-    if (shell_.currentSWF->gametimeStart)
-        clock_.start();
+    pauses_.release(Pause::home);
 }
 
 void Hosting::hmeyes_Fun() {
@@ -56,7 +55,8 @@ void Hosting::NextLev_fun() {
 
 void Hosting::endPlay() {
     LevelContract& level = *shell_.currentSWF;
-    level.mutStart = level.gametimePause = level.bg_mut = level.ef_mut = level.gametimeStart = false;
+    level.mutStart = level.bg_mut = level.ef_mut = level.gametimeStart = false;
+    pauses_.endVisit();
     soundPanel_.showSwitches();
     clock_.stop();
     shell_.myVar.monopen = false;

@@ -9,8 +9,10 @@ namespace pellivant {
 /// The visit of a level: the start of play, the home dialog, and the two ways of leaving.
 class Hosting {
 public:
-    Hosting(ShellState& shell, Loader& loader, PlayClock& clock, SoundPanel& soundPanel, HintDialog& hintDialog)
-        : shell_(shell), loader_(loader), clock_(clock), soundPanel_(soundPanel), hintDialog_(hintDialog) {}
+    Hosting(ShellState& shell, Loader& loader, PlayClock& clock, Pauses& pauses, SoundPanel& soundPanel,
+            HintDialog& hintDialog)
+        : shell_(shell), loader_(loader), clock_(clock), pauses_(pauses), soundPanel_(soundPanel),
+          hintDialog_(hintDialog) {}
 
     void setUp();
     /// Starts play, from the instruction page.
@@ -31,6 +33,7 @@ private:
     ShellState& shell_;
     Loader& loader_;
     PlayClock& clock_;
+    Pauses& pauses_;
     SoundPanel& soundPanel_;
     HintDialog& hintDialog_;
 };

@@ -13,19 +13,11 @@ void Lifecycle::setUp() {
 }
 
 void Lifecycle::handleDeactivate() {
-    if (LevelContract* level = shell_.currentSWF) {
-        shell_.platform.sound.stopAll();
-        if (level->gametimeStart) {
-            level->timedeactive = true;
-            clock_.stop();
-        }
-        if (level->once)
-            level->saveFun();
-    }
-    if (shell_.onMenuFrame()) {
-        shell_.timedeactive = true;
+    pauses_.hold(Pause::away);
+    if (LevelContract* level = shell_.currentSWF; level && level->once)
+        level->saveFun();
+    if (shell_.onMenuFrame())
         loader_.releaseHalt();
-    }
 }
 
 // Any key may be the one that leaves the application.
@@ -35,23 +27,8 @@ void Lifecycle::handleKeys() {
 }
 
 void Lifecycle::onResume() {
-    if (shell_.currentSWF)
-        resume(*shell_.currentSWF);
-    shell_.timedeactive = false;
+    pauses_.release(Pause::away);
     loader_.releaseHalt();
-}
-
-void Lifecycle::resume(LevelContract& level) {
-    MyVar& myVar = shell_.myVar;
-    if (level.timedeactive && level.gametimeStart && !myVar.Hint_clicked && !myVar.monVal) {
-        if (!level.bg_mut)
-            level.BgonFun();
-        if (!level.gametimePause && !shell_.homeDialogOpen())
-            clock_.start();
-    }
-    if (shell_.online() && shell_.playHasBegun())
-        myVar.monVal = false;
-    level.timedeactive = false;
 }
 
 } // namespace pellivant

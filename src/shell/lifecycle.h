@@ -1,14 +1,14 @@
 #pragma once
 
 #include "shell/loader.h"
-#include "shell/play_clock.h"
+#include "shell/pauses.h"
 
 namespace pellivant {
 
 /// Pauses and saves when the player turns away, and resumes when they come back.
 class Lifecycle {
 public:
-    Lifecycle(ShellState& shell, PlayClock& clock, Loader& loader) : shell_(shell), clock_(clock), loader_(loader) {}
+    Lifecycle(ShellState& shell, Pauses& pauses, Loader& loader) : shell_(shell), pauses_(pauses), loader_(loader) {}
 
     void setUp();
 
@@ -17,10 +17,9 @@ private:
     void handleDeactivate();
     void handleKeys();
     void onResume();
-    void resume(LevelContract& level);
 
     ShellState& shell_;
-    PlayClock& clock_;
+    Pauses& pauses_;
     Loader& loader_;
 };
 

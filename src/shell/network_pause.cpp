@@ -1,7 +1,5 @@
 #include "shell/network_pause.h"
 
-#include <utility>
-
 namespace pellivant {
 
 namespace {
@@ -37,16 +35,12 @@ void NetworkPause::begin() {
     shell_.gameInterPause = true;
     shell_.platform.stage.clear(pendingPopUp_);
     pendingPopUp_ = shell_.clip().after(popUpDelay, [this] {
-        // Only a game in play has music and clock for the network's return to give back, and only from now on.
-        if (shell_.playHasBegun())
-            shell_.myVar.monVal = true;
         popUp().setVisible(true);
-        shell_.platform.sound.stopAll();
-        clock_.stop();
+        pauses_.hold(Pause::network);
     });
 }
 
-// A return before the pop-up has shown finds nothing stopped, and restarts nothing.
+// A return before the pop-up has shown finds nothing held.
 void NetworkPause::end() {
     shell_.platform.stage.clear(pendingPopUp_);
     popUp().setVisible(false);
@@ -54,16 +48,7 @@ void NetworkPause::end() {
         shell_.gameInterPause = false;
         banner_.showSmartBanner();
     }
-    if (!std::exchange(shell_.myVar.monVal, false) || !shell_.playHasBegun())
-        return;
-
-    LevelContract& level = *shell_.currentSWF;
-    if (level.gameStatus || level.timedeactive || shell_.myVar.Hint_clicked || shell_.onFinalPage())
-        return;
-    if (!level.bg_mut)
-        level.BgonFun();
-    if (!level.gametimePause && !shell_.homeDialogOpen())
-        clock_.start();
+    pauses_.release(Pause::network);
 }
 
 } // namespace pellivant

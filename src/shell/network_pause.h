@@ -1,15 +1,15 @@
 #pragma once
 
 #include "shell/banner_ads.h"
-#include "shell/play_clock.h"
+#include "shell/pauses.h"
 
 namespace pellivant {
 
 /// From the menu on, the game waits behind a pop-up whenever there is no network.
 class NetworkPause {
 public:
-    NetworkPause(ShellState& shell, PlayClock& clock, BannerAds& banner)
-        : shell_(shell), clock_(clock), banner_(banner) {}
+    NetworkPause(ShellState& shell, Pauses& pauses, BannerAds& banner)
+        : shell_(shell), pauses_(pauses), banner_(banner) {}
 
     void setUp();
     /// Reads the network's state, and begins or ends the pause.
@@ -24,7 +24,7 @@ private:
     void end();
 
     ShellState& shell_;
-    PlayClock& clock_;
+    Pauses& pauses_;
     BannerAds& banner_;
     TimerId pendingPopUp_ = 0;
 };

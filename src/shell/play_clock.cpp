@@ -24,13 +24,15 @@ void PlayClock::stop() {
 void PlayClock::startScore() {
     LevelContract& level = *shell_.currentSWF;
     shell_.platform.stage.clear(level.gid);
-    level.gid = level.clip().every(tick, [this] { gametimer(); });
+    if (!shell_.pauses.holdClock())
+        level.gid = level.clip().every(tick, [this] { gametimer(); });
 }
 
 void PlayClock::startCountdown() {
     LevelContract& level = *shell_.currentSWF;
     shell_.platform.stage.clear(level.tInt);
-    level.tInt = level.clip().every(tick, [this] { timerFun(); });
+    if (!shell_.pauses.holdClock())
+        level.tInt = level.clip().every(tick, [this] { timerFun(); });
 }
 
 void PlayClock::initAds() {
@@ -51,9 +53,9 @@ void PlayClock::updatePlate() {
         plate["SampTxt"].setText("");
 }
 
+// The network pause holds the clock only once its pop-up is up.
 bool PlayClock::counts() const {
-    return shell_.currentSWF->gametimeStart && !shell_.timedeactive && !shell_.gameInterPause &&
-           !shell_.myVar.Hint_clicked;
+    return shell_.currentSWF->gametimeStart && !shell_.gameInterPause;
 }
 
 void PlayClock::gametimer() {

@@ -5,7 +5,8 @@
 namespace pellivant {
 
 /// The running level's score timer and countdown. Every start clears first, so at most one of each ever runs, and both
-/// belong to the level's clip, so neither outlives it. Only `stop` and `updatePlate` may be called without a level.
+/// belong to the level's clip, so neither outlives it. Neither starts while a pause holds the clock: the end of the
+/// pause starts them (shell/pauses.h). Only `stop` and `updatePlate` may be called without a level.
 class PlayClock {
 public:
     PlayClock(ShellState& shell, LevelHost& host) : shell_(shell), host_(host) {}

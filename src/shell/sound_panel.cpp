@@ -22,8 +22,8 @@ void SoundPanel::muteFun() {
     LevelContract& level = *shell_.currentSWF;
     if (level.mutStart)
         return;
-    level.mutStart = level.gametimePause = true;
-    clock_.stop();
+    level.mutStart = true;
+    pauses_.hold(Pause::soundPanel);
     showSwitches(); // a new game and the final page clear the flags behind the panel's back
     slideTo(inSight, 0.001);
 }
@@ -41,7 +41,7 @@ void SoundPanel::bg_fun() {
     showSwitches();
     if (level.bg_mut)
         shell_.platform.sound.stopAll();
-    else
+    else if (!shell_.pauses.holdMusic())
         level.BgonFun();
 }
 
@@ -51,10 +51,9 @@ void SoundPanel::e_fun() {
 }
 
 void SoundPanel::cls_fun() {
-    LevelContract& level = *shell_.currentSWF;
-    clock_.start();
+    pauses_.release(Pause::soundPanel);
     panel()["cls"].show(2);
-    level.mutStart = level.gametimePause = false;
+    shell_.currentSWF->mutStart = false;
     slideTo(outOfSight, 0.02);
 }
 

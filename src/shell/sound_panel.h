@@ -1,14 +1,14 @@
 #pragma once
 
 #include "shell/links.h"
-#include "shell/play_clock.h"
+#include "shell/pauses.h"
 
 namespace pellivant {
 
 /// The switches for music and effects. The clock stands while the panel is open; the sounds go on.
 class SoundPanel {
 public:
-    SoundPanel(ShellState& shell, PlayClock& clock, Links& links) : shell_(shell), clock_(clock), links_(links) {}
+    SoundPanel(ShellState& shell, Pauses& pauses, Links& links) : shell_(shell), pauses_(pauses), links_(links) {}
 
     void setUp();
     /// Opens it.
@@ -25,7 +25,7 @@ private:
     void mutTween();
 
     ShellState& shell_;
-    PlayClock& clock_;
+    Pauses& pauses_;
     Links& links_;
 };
 

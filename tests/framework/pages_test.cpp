@@ -18,9 +18,7 @@ TEST_F(Pages, TheRecordIsWrittenWithinAFrameOfEachChangeAndNewGameClearsIt) {
     play(R"(tap mv8
             frames 1)");
     EXPECT_EQ(stored(store)["lastFrame"], handset().level()->record()["lastFrame"]);
-    const Stores::Traffic before = handset().platform().stores.traffic();
-    play("wait 3000");
-    EXPECT_EQ(handset().platform().stores.traffic().asked, before.asked) << "the clock alone writes nothing";
+    EXPECT_EQ(writesDuring("wait 3000"), 0) << "the clock alone writes nothing";
     play(R"(tap Down_btn
             frames 1
             restart
@@ -34,6 +32,14 @@ TEST_F(Pages, TheRecordIsWrittenWithinAFrameOfEachChangeAndNewGameClearsIt) {
             tap play_btn
             key)");
     EXPECT_TRUE(stored(store).is_null());
+}
+
+// The window has a level save at every key, since any key may be the one that leaves the application.
+TEST_F(Pages, AKeyWritesOnlyWhatHasChangedAndWaitsForIt) {
+    play("open 7\nnew\ntap Right_btn\nwait 1500");
+    EXPECT_EQ(writesDuring("key"), 1) << "the clock has moved, and counts when the player may be leaving";
+    EXPECT_EQ(stored(store), handset().level()->record());
+    EXPECT_EQ(writesDuring("key\nkey\nkey\ndeactivate\nactivate\nkey"), 0) << "nothing has changed since";
 }
 
 TEST_F(Pages, ALoadedGameHoldsWhatItsFlagsSay) {

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -46,22 +47,51 @@ TEST_F(StoreFile, TheStoresThreadWritesTheLatestInOrderAndFinishesBeforeTheEnd) 
         Store& store = stores.open("level");
         for (int n = 1; n <= 50; ++n) {
             store.set("n", n);
-            store.flush();
+            store.flushSoon();
         }
         store.clear();
         stores.finishWriting();
         EXPECT_FALSE(std::filesystem::exists(file));
-        store.assign([] { return Json{{"made", "on the stores' thread"}}; });
-        store.flush();
-        stores.finishWriting();
-        EXPECT_EQ(Store(file).get("made"), "on the stores' thread");
-        EXPECT_EQ(store.get("made"), "on the stores' thread") << "and here too, once asked for";
-        EXPECT_EQ(stores.traffic().asked, 52);
-        EXPECT_LE(stores.traffic().written, stores.traffic().asked);
         store.set("n", 7);
-        store.flush();
+        store.flushSoon();
+        store.set("n", 8); // not flushed: the writer has the text as it was handed over
+        stores.finishWriting();
+        EXPECT_EQ(Store(file).get("n"), 7);
+        store.set("n", 9);
+        store.flushSoon();
     }
-    EXPECT_EQ(Store(file).get("n"), 7) << "what was flushed is on the disk when the stores are gone";
+    EXPECT_EQ(Store(file).get("n"), 9) << "what was flushed is on the disk when the stores are gone";
+}
+
+// Whatever goes wrong on the stores' thread, the game hears of it as of a write that the disk refused, and goes on.
+TEST_F(StoreFile, AnyFailureOnTheStoresThreadIsAFailedWrite) {
+    Stores stores(folder / "saves");
+    std::vector<std::string> heard;
+    stores.onFailure([&](const WriteFailure& failure) { heard.push_back(failure.reason); });
+    std::atomic<bool> broken = true;
+    stores.watch({.writing = [&](const Action& write) {
+        if (broken)
+            throw std::bad_alloc();
+        write();
+    }});
+    Store& store = stores.open("level");
+    store.set("n", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    store.set("n", 2);
+    store.flushSoon();
+    stores.finishWriting();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("level.json cannot be written: std::bad_alloc"),
+              std::string::npos);
+    EXPECT_EQ(heard.size(), 2U);
+    EXPECT_TRUE(stores.failing());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(store.get("n"), 2) << "it goes on in memory";
+
+    broken = false;
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(stores.failing());
+    EXPECT_EQ(Store(file).get("n"), 2);
 }
 
 TEST_F(StoreFile, AFileThatCannotBeWrittenIsToldOfOnce) {

@@ -1,6 +1,8 @@
 #include "support/playing.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace pellivant::inline scripting {
 namespace {
@@ -24,6 +26,20 @@ std::size_t findStep(const Walkthrough& walkthrough, const std::string& caption,
 
 void Playing::play(const std::string& script, Caller caller) {
     blaming(caller, [&] { game.play(script); });
+}
+
+int Playing::writesDuring(const std::string& script, Caller caller) {
+    Stores& stores = handset().platform().stores;
+    stores.finishWriting();
+    const auto writes = std::make_shared<std::atomic<int>>(0);
+    stores.watch({.writing = [writes](const Action& write) {
+        ++*writes;
+        write();
+    }});
+    play(script, caller);
+    stores.finishWriting();
+    stores.watch({});
+    return *writes;
 }
 
 void Playing::run(std::string lines, Caller caller) {

@@ -30,6 +30,9 @@ protected:
 
     /// The store as it is on the disk; null if there is no file.
     Json stored(const std::string& store) { return game.stored(store); }
+    /// How many files the stores replace or remove while the script is played, up to the last that it asked for. The
+    /// script must not restart.
+    int writesDuring(const std::string& script, Caller caller = Caller::current());
     /// Writes the store's file and restarts. Follow it with `open` and `continue`.
     void plant(const std::string& store, const Json& record) { game.plant(store, record.dump()); }
 

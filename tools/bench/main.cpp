@@ -10,6 +10,7 @@
 
 #include <iomanip>
 #include <iostream>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -78,7 +79,7 @@ public:
     std::vector<std::string> backdrops;
     Milliseconds ownWork = 0; ///< of the game, in all that it was told while the steps were played
     int writes = 0;           ///< of the save record as it is played, while the steps were played
-    Samples handingOver;      ///< the game's part of a write: the level's snapshot, handed to the stores' thread
+    Samples handingOver;      ///< the stores' part of each on the game's thread: the record's text, handed over
     /// Off for rounds that are played only for the memory that they take, so that the samples do not add to it.
     bool recording = true;
 
@@ -90,20 +91,35 @@ public:
         backdrops.reserve(std::size_t{1} << 12U);
         movingFrames.reserve(std::size_t{1} << 15U);
     }
+    Marathon(const Marathon&) = delete;
+    Marathon& operator=(const Marathon&) = delete;
+    ~Marathon() {
+        handset_.platform().stores.finishWriting(); // what is on its way is timed here
+        handset_.platform().stores.watch({});
+    }
 
     void play(const Walkthrough& walkthrough) {
+        handset_.platform().stores.watch({.writing = [this](const Action& write) { timeWrite(write); }});
         player_.play(walkthrough, walkthrough.opening);
         display_.refresh(handset_.stage());
         handset_.watch([this](Handset::Happening happening, const Action& deliver) { measure(happening, deliver); });
+        handset_.platform().stores.watch({.handing = [this](const Action& handOver) { timeHandOver(handOver); },
+                                          .writing = [this](const Action& write) { timeWrite(write); }});
         playSteps(player_, walkthrough);
         handset_.watch({});
+        handset_.platform().stores.watch({.writing = [this](const Action& write) { timeWrite(write); }});
         player_.play(walkthrough, {{0, "tap hm_btn"}, {0, "tap hmeyes_Btn"}});
         // The machine without a window remembers every sound played, for scripts to check. A game has no such list,
         // and kept for all the rounds it would add to later rounds' memory.
         handset_.sound().played.clear();
     }
 
-    Stores::Traffic traffic() const { return handset_.platform().stores.traffic(); }
+    /// The mean time of a write on the stores' own thread, so far.
+    Milliseconds meanWrite() {
+        handset_.platform().stores.finishWriting();
+        const std::scoped_lock lock(writing_.mutex);
+        return writing_.time / std::max(writing_.files, 1);
+    }
 
     void decodeBackdrops() {
         for (const std::string& backdrop : backdrops)
@@ -124,14 +140,9 @@ private:
                 record(readiness, wallClock() - *std::exchange(screenShownAt_, std::nullopt));
         }
         const std::string label = handset_.label();
-        const Stores::Traffic before = traffic();
         const Milliseconds work = timeOf(deliver);
         if (recording)
             ownWork += work;
-        if (const Stores::Traffic after = traffic(); after.soon != before.soon && recording) {
-            writes += after.soon - before.soon;
-            record(handingOver, after.handing - before.handing);
-        }
         const Display::Cost cost = display_.refresh(handset_.stage());
         if (handset_.label() != label)
             screenShownAt_ = wallClock();
@@ -141,6 +152,22 @@ private:
         } else if (handset_.label() == label && (handset_.pressed() || handset_.stage().busy())) {
             record(movingFrames, work + cost.listing);
         }
+    }
+
+    void timeHandOver(const Action& handOver) {
+        const Milliseconds time = timeOf(handOver);
+        if (recording) {
+            ++writes;
+            handingOver.push_back(time);
+        }
+    }
+
+    /// On the stores' thread.
+    void timeWrite(const Action& write) {
+        const Milliseconds time = timeOf(write);
+        const std::scoped_lock lock(writing_.mutex);
+        ++writing_.files;
+        writing_.time += time;
     }
 
     void rememberBackdrop() {
@@ -157,6 +184,11 @@ private:
     Handset& handset_ = player_.handset();
     Display display_{assets_};
     std::optional<Milliseconds> screenShownAt_;
+    struct {
+        std::mutex mutex;
+        int files = 0; ///< replaced or removed
+        Milliseconds time = 0;
+    } writing_;
 };
 
 double bakedArtInMB() {
@@ -184,7 +216,7 @@ int main() try {
     for (const Walkthrough& walkthrough : walkthroughs)
         marathon.play(walkthrough);
     const double firstPeak = peakMemory.inMiB();
-    const Stores::Traffic traffic = marathon.traffic();
+    const Milliseconds meanWrite = marathon.meanWrite();
     constexpr int rounds = 4;
     marathon.recording = false;
     for (int round = 2; round <= rounds; ++round)
@@ -205,10 +237,11 @@ int main() try {
     const double walkthroughWrites = static_cast<double>(marathon.writes) / static_cast<double>(walkthroughs.size());
     print("writes of the save record in one walkthrough, mean", walkthroughWrites, "");
     const Milliseconds handingOver = std::accumulate(marathon.handingOver.begin(), marathon.handingOver.end(), 0.0);
-    print("the game's part of a write, median", 1000 * percentile(marathon.handingOver, 0.5), "us");
-    print("the game's part of a write, 99th percentile", 1000 * percentile(marathon.handingOver, 0.99), "us");
+    print("a record handed to the stores' thread, median", 1000 * percentile(marathon.handingOver, 0.5), "us");
+    print("a record handed to the stores' thread, 99th percentile", 1000 * percentile(marathon.handingOver, 0.99),
+          "us");
     print("the writes' share of the game's own work in frames", 100 * handingOver / marathon.ownWork, "%");
-    print("a write on the stores' own thread, mean", traffic.writing / std::max(traffic.written, 1), "ms");
+    print("a write on the stores' own thread, mean", meanWrite, "ms");
     print("peak memory over " + std::to_string(walkthroughs.size()) + " levels", firstPeak, "MiB", "140 MiB");
     print("peak memory over " + std::to_string(rounds) + " rounds of them", roundsPeak, "MiB", "140 MiB");
     print("its growth after the first round", roundsPeak - firstPeak, "MiB", "none");
