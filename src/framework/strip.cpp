@@ -68,9 +68,13 @@ void Strip::showPage(int page) {
     level_.EnabledFunc(content);
 }
 
+// A button that will move the strip looks live: bright where held items lie that way, a plain rim where only empty
+// slots do, so that a page of empty slots never comes as a surprise. One that will not move is dim.
 void Strip::lightButtons() {
-    clip()["Up_Arr"].show(page() < lastPage_ ? 2 : 1);
-    clip()["Down_Arr"].show(page() > 0 ? 2 : 1);
+    enum Look { goesNowhere = 1, toItems, toEmptySlots };
+    const bool upMoves = clip()["content"].position().y > level_.style.scroll.end;
+    clip()["Up_Arr"].show(!upMoves ? goesNowhere : page() < lastPage_ ? toItems : toEmptySlots);
+    clip()["Down_Arr"].show(page() > 0 ? toItems : goesNowhere);
 }
 
 } // namespace pellivant

@@ -121,5 +121,37 @@ TEST_F(Items, TheStripScrollsBackWhenItsLastPageEmpties) {
             expect armed md2)");
 }
 
+// A button that moves the strip looks live, and tells a page of items from a page of empty slots.
+TEST_F(Items, TheScrollButtonsLookAsTheyMove) {
+    plant("pellivant8", {{"lastFrame", 14},
+                         {"array", {2, 4, 8, 9, 7, 3, 11}},
+                         {"key_taken", true},
+                         {"box_taken", true},
+                         {"magnet_taken", true},
+                         {"paper1_taken", true},
+                         {"paper2_taken", true},
+                         {"paper3_taken", true},
+                         {"paper4_taken", true}});
+    play(R"(open 7
+            continue
+            expect frame Up_Arr 2
+            expect frame Down_Arr 1
+            tap Up_Arr
+            expect armed md11
+            expect frame Up_Arr 3
+            expect frame Down_Arr 2
+            tap Up_Arr
+            expect not armed md11
+            expect frame Up_Arr 3
+            tap Up_Arr x2
+            expect frame Up_Arr 1
+            tap Up_Arr
+            tap Down_Arr x3
+            expect armed md11
+            tap Down_Arr
+            expect armed md2
+            expect frame Down_Arr 1)");
+}
+
 } // namespace
 } // namespace pellivant

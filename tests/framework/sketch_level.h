@@ -39,7 +39,7 @@ protected:
               <use name="Left_btn" href="#box" x="-200"/><use name="Right_btn" href="#box" x="-200"/>
               <use name="Up_btn" href="#box" x="-200"/><use name="Down_btn" href="#box" x="-200"/>
               <g name="pannals"><g name="content"><g name="nn0"/></g>
-                <g name="Up_Arr" frames="2"/><g name="Down_Arr" frames="2"/></g>
+                <g name="Up_Arr" frames="3"/><g name="Down_Arr" frames="3"/></g>
               <g name="panel" frames="2"/><g name="called" frames="2"/>
               <g name="v1"/><g name="v2" transform="translate(1024 0)"/><g name="v3" transform="translate(0 576)"/>
             </g>)svg",

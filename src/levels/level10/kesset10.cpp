@@ -204,9 +204,13 @@ std::vector<Socket> Kesset10::fruitPlaces() const {
             {"f4", v.fruit4_hit, fruit4}};
 }
 
+/// The fruit on the dish shows halved once the knife has been through it.
 void Kesset10::showPlacedFruit(Clip& dishIcon) const {
-    for (const Socket& place : fruitPlaces())
-        dishIcon[place.child].setVisible(place.filled.isSet());
+    for (const Socket& place : fruitPlaces()) {
+        Clip& fruit = dishIcon[place.child];
+        fruit.setVisible(place.filled.isSet());
+        fruit.show(v.knife_hit ? 2 : 1);
+    }
 }
 
 /// The dish is never picked up: it joins the strip once there is fruit in it.

@@ -40,7 +40,7 @@ void Blind::operator()(Prop& prop) const {
 
 void Caps::operator()(Prop& prop) const {
     constexpr int caps = 4;
-    showClueSign(prop, gate);
+    // The padlock over the caps shows for itself whether they may be lifted yet, as a socket would.
     const Latch latch = prop.latch(lifted, {.to = 2});
     latch.whenWaiting([&clip = prop.clip, latch, gate = gate] {
         int& off = clip.attach<int>(0);

@@ -104,6 +104,13 @@ TEST_F(Level10, TheDishJoinsOnceEvenIfItsPageWasNeverClosed) {
             expect shown content.md14.f4)");
 }
 
+TEST_F(Level10, TheDishInTheStripShowsItsFruitHalvedOnceCut) {
+    playUntilStep(10, "Tap the cutting board and halve");
+    play("expect frame content.md14.f1 1\ntap md14\ndrag md7 panel.door.hit\ntap btn");
+    resume();
+    play("expect frame content.md14.f1 2\nexpect frame content.md14.f4 2");
+}
+
 TEST_F(Level10, ADishThatHasServedDoesNotJoin) {
     playUntilStep(10, "Tap any fruit");
     play(R"(tap Left_btn

@@ -140,5 +140,25 @@ TEST_F(Level9, PegsMoveInOrderAndASolvingMoveThatIsLeftStillCounts) {
             expect value puzzle3 true)");
 }
 
+// A thing changed on its page shows so in the strip at once, not only once what it gave has been taken.
+TEST_F(Level9, ThePotInTheStripShowsItsLidLifted) {
+    playUntilStep(9, "Tap the coffee pot");
+    play("tap md8\nexpect frame md8 1\ntap panel.click\nexpect frame md8 2\ntap panel.btn");
+    resume();
+    play("expect frame md8 2");
+}
+
+TEST_F(Level9, TheCrockInTheStripIsOpenedThenBroken) {
+    playUntilStep(9, "Tap the crock");
+    play(R"(tap md12
+            tap panel.click
+            expect frame md12 2
+            drag md19 panel.hit
+            expect frame md12 3
+            tap panel.btn)");
+    resume();
+    play("expect frame md12 3");
+}
+
 } // namespace
 } // namespace pellivant
