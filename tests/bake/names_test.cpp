@@ -55,6 +55,11 @@ TEST_F(Names, AMissingNameOrLabelIsBlamedOnTheFileThatShouldHoldIt) {
         {"md9..md1", "runs backwards"},
         {"m.1", "not a name"},
         {"on main: @a3", "a label belongs to a clip"},
+        {"@main:1 @f1:2\non f1: door:3 @a3:3\n  d1 d2:1", ""},
+        {"on f1: door:2", "sketch/door.svg: f1/door has 3 frames, not 2, as the code counts on"},
+        {"@f1:1", "sketch/timeline.svg: the label 'f1' of the timeline is on frame 2, not 1"},
+        {"on f1: door @a3:2 @a9:3?", "the label 'a3' of f1/door is on frame 3, not 2"},
+        {"on f1: door:x", "'x' is not a frame number"},
     };
     replaceFile(folder / "art/sketch/more.txt", "on f1: door\n  d7\n");
     for (const auto& [declaration, expected] : cases) {
@@ -96,23 +101,30 @@ TEST_F(Names, TheCodeMayReachOnlyWhatTheArtDeclares) {
     }
 }
 
-TEST_F(Names, ARenamedNameInALevelsArtStopsItsBake) {
+TEST_F(Names, ARenamedNameOrAMovedFrameInALevelsArtStopsItsBake) {
     const fs::path copy = folder / "art";
     for (const char* part : {"level8", "common"})
         fs::copy(fs::path(ART_FOLDER) / part, copy / part, fs::copy_options::recursive);
     ASSERT_NO_THROW(bake::compileFolder(copy / "level8"));
 
     const fs::path art = copy / "level8/f6.svg";
-    std::string svg = *readFile(art);
-    const auto at = svg.find(R"(name="d4")");
-    ASSERT_NE(at, std::string::npos);
-    replaceFile(art, svg.replace(at, 9, R"(name="d5")"));
-    try {
-        bake::compileFolder(copy / "level8");
-        ADD_FAILURE() << "a renamed dial went unnoticed";
-    } catch (const bake::Mistake& mistake) {
-        EXPECT_NE(std::string(mistake.what()).find(art.string() + ": no 'd4' in f6/door"), std::string::npos)
-            << mistake.what();
+    const std::string svg = *readFile(art);
+    const std::vector<std::tuple<std::string, std::string, std::string>> changes{
+        {R"(name="d4")", R"(name="d5")", ": no 'd4' in f6/door"},
+        {R"(frames="15")", R"(frames="16")", ": f6/door has 16 frames, not 15"},
+        {R"(labels="a3:15")", R"(labels="a3:14")", ": the label 'a3' of f6/door is on frame 14, not 15"},
+    };
+    for (const auto& [from, to, complaint] : changes) {
+        std::string changed = svg;
+        const auto at = changed.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        replaceFile(art, changed.replace(at, from.size(), to));
+        try {
+            bake::compileFolder(copy / "level8");
+            ADD_FAILURE() << to << " went unnoticed";
+        } catch (const bake::Mistake& mistake) {
+            EXPECT_NE(std::string(mistake.what()).find(art.string() + complaint), std::string::npos) << mistake.what();
+        }
     }
 }
 

@@ -31,6 +31,13 @@ TEST_F(InALevel, ConditionsTellTrueFromFalse) {
     EXPECT_TRUE(game.attempt("expect not value magnet_tken true").failed());
 }
 
+// As in the window, each event ends with the level's checks, so that nothing waits for a frame to be kept.
+TEST_F(InALevel, AMoveIsKeptTheMomentItIsMade) {
+    play("open 7\nnew\ntap Right_btn\nrestart\nopen 7\ncontinue\nexpect label f1");
+    play("tap Left_btn\ntap mv2\npace manual\ntap click\nrestart\nopen 7\ncontinue");
+    play("expect label f17\nexpect value click8 true");
+}
+
 TEST_F(InALevel, OnlyAPressScrollsToAnIcon) {
     playUntilStep(8, "Tap the egg");
     const std::vector<int> held = handset().items();

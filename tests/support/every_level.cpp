@@ -6,6 +6,7 @@
 #include "support/lock_signs.h"
 #include "support/random_play.h"
 
+#include <array>
 #include <cstdlib>
 #include <iostream>
 #include <set>
@@ -225,10 +226,11 @@ TEST_P(EveryLevel, AKillAfterAnyMoveLosesNothing) {
     int progress = 0;
     for (const Move& move : interruptions.moves()) {
         if (everyKill) {
-            for (const Interruptions::Moment moment : {oneFrameAfter, fourFramesAfter, overTheTarget})
+            for (const Interruptions::Moment moment : {straightAfter, oneFrameAfter, fourFramesAfter, overTheTarget})
                 interruptions.interrupt(move, moment, tally);
         } else if (move.makesProgress()) {
-            interruptions.interrupt(move, progress++ % 2 == 0 ? oneFrameAfter : fourFramesAfter, tally);
+            constexpr std::array soon{straightAfter, oneFrameAfter, fourFramesAfter};
+            interruptions.interrupt(move, soon.at(progress++ % soon.size()), tally);
             interruptions.interrupt(move, overTheTarget, tally);
         }
     }

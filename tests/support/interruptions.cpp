@@ -72,6 +72,8 @@ bool Move::makesProgress() const {
 
 std::ostream& operator<<(std::ostream& stream, Interruptions::Moment moment) {
     switch (moment) {
+    case Interruptions::Moment::straightAfter:
+        return stream << "straight after it";
     case Interruptions::Moment::oneFrameAfter:
         return stream << "a frame after it";
     case Interruptions::Moment::fourFramesAfter:
@@ -120,7 +122,8 @@ Interruptions::Interruptions(const LevelFacts& facts, const Walkthrough& walkthr
 }
 
 void Interruptions::interrupt(const Move& move, Moment moment, Tally& tally) const {
-    if (moment == Moment::overTheTarget && !move.drops)
+    // Once the move that ends the level has settled, there is no game left to keep.
+    if ((moment == Moment::overTheTarget && !move.drops) || (moment == Moment::straightAfter && move.ends()))
         return;
     ++tally.kills;
     const Walkthrough::Line& line = walkthrough_.steps[move.step].lines[move.line];
@@ -130,9 +133,11 @@ void Interruptions::interrupt(const Move& move, Moment moment, Tally& tally) con
 
     Playthrough game;
     Json kept;
+    std::string shownBefore;
     try {
         playUpTo(game, move);
         act(game, move, moment);
+        shownBefore = game.handset().label();
         game.play("restart");
         kept = game.stored(facts_.store);
         continueAfterKill(game);
@@ -143,8 +148,12 @@ void Interruptions::interrupt(const Move& move, Moment moment, Tally& tally) con
         tally.faults.push_back(where.str() + failure.what());
         return;
     }
-    if (!move.ends()) // the final page puts the record back to its start
-        checkKept(move, moment, recordOf(game), where.str(), tally);
+    if (!move.ends()) { // the final page puts the record back to its start
+        if (moment == Moment::straightAfter)
+            checkAllKept(move, kept, shownBefore, game, where.str(), tally);
+        else
+            checkKept(move, moment, recordOf(game), where.str(), tally);
+    }
 
     try {
         goOn(game, move, moment);
@@ -201,6 +210,19 @@ void Interruptions::checkKept(const Move& move, Moment moment, const Json& found
         tally.faults.push_back(where + joined(changed));
 }
 
+void Interruptions::checkAllKept(const Move& move, const Json& stored, const std::string& shownBefore,
+                                 Playthrough& game, const std::string& where, Tally& tally) const {
+    const Json found = stored.is_object() ? stored : Json::object();
+    tally.flagsLost += static_cast<int>(std::ranges::count_if(move.after.items(), [&](const auto& entry) {
+        return entry.value() == true && found.value(entry.key(), Json()) != true &&
+               move.before.value(entry.key(), Json()) != true;
+    }));
+    if (const std::vector<std::string> kept = differences(move.after, found); !kept.empty())
+        tally.faults.push_back(where + "the record kept has " + joined(kept));
+    if (const std::string shown = game.handset().label(); shown != shownBefore)
+        tally.faults.push_back(where + "the level comes back on " + shown + ", not " + shownBefore);
+}
+
 void Interruptions::goOn(Playthrough& game, const Move& move, Moment moment) const {
     if (const int page = moment == Moment::overTheTarget ? move.pageBefore : move.pageAfter; page != 1) {
         bool opened = false;
@@ -229,7 +251,12 @@ void Interruptions::playUpTo(Playthrough& game, const Move& move) const {
 }
 
 void Interruptions::act(Playthrough& game, const Move& move, Moment moment) const {
-    const Gesture gesture = gestureOf(walkthrough_.steps[move.step].lines[move.line]);
+    const Walkthrough::Line& line = walkthrough_.steps[move.step].lines[move.line];
+    const Gesture gesture = gestureOf(line);
+    if (moment == Moment::straightAfter) {
+        game.play(walkthrough_, {{line.number, gesture.command == "tap" ? "tap " + gesture.target : line.text}});
+        return;
+    }
     if (gesture.command == "tap") {
         game.play("down " + gesture.target + "\nup");
     } else if (gesture.command == "up") {

@@ -31,7 +31,8 @@ struct Move {
 /// The application killed without warning at some moment of a move, launched again and continued.
 class Interruptions {
 public:
-    enum class Moment { oneFrameAfter, fourFramesAfter, overTheTarget };
+    /// `straightAfter` is as a script plays the move: a tap or drop and its settle, with no frame to spare.
+    enum class Moment { straightAfter, oneFrameAfter, fourFramesAfter, overTheTarget };
 
     struct Tally {
         int kills = 0;
@@ -44,8 +45,9 @@ public:
 
     const std::vector<Move>& moves() const { return moves_; }
 
-    /// After the kill, every flag that was set must still be set and the same items held. Then the game must come to
-    /// the same record at the end of the step, going on from the move, or else from the top of its step.
+    /// After the kill, every flag that was set must still be set and the same items held; straight after a move, the
+    /// whole record must have been kept and the level must come back on the screen that it showed. Then the game must
+    /// come to the same record at the end of the step, going on from the move, or else from the top of its step.
     void interrupt(const Move& move, Moment moment, Tally& tally) const;
 
 private:
@@ -55,6 +57,9 @@ private:
     void continueAfterKill(Playthrough& game) const;
     /// Compares the record after a kill with the one expected, and counts what was lost.
     void checkKept(const Move& move, Moment moment, const Json& found, const std::string& where, Tally& tally) const;
+    /// The record on the disk must be the one that the move made, and the level must show the screen that it showed.
+    void checkAllKept(const Move& move, const Json& stored, const std::string& shownBefore, Playthrough& game,
+                      const std::string& where, Tally& tally) const;
     /// Goes on as a player would: opens the examine panel again on the page that it showed, and plays the step on.
     void goOn(Playthrough& game, const Move& move, Moment moment) const;
     /// The step's lines that are still to come after the moment.

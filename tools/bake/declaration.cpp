@@ -108,19 +108,26 @@ private:
                                              const std::vector<std::string>& frames,
                                              const std::vector<Declaration*>& owners) {
         std::vector<Declaration::Label> labels;
-        std::vector<std::pair<std::string, bool>> names;
+        struct Named {
+            std::string name;
+            bool optional;
+            std::optional<Declaration::Length> length;
+        };
+        std::vector<Named> names;
         for (std::string word : words) {
             const bool optional = word.ends_with('?');
             if (optional)
                 word.pop_back();
+            const std::optional<int> number = takeNumber(place, word);
             if (word.starts_with('@')) {
                 if (!isName(word.substr(1)))
                     throw Mistake(place, "'" + word + "' is not a label");
-                labels.push_back({word.substr(1), optional, place});
+                labels.push_back({word.substr(1), optional, place, number});
                 continue;
             }
             for (const std::string& name : namesIn(place, word))
-                names.emplace_back(name, optional);
+                names.push_back(
+                    {name, optional, number ? std::optional(Declaration::Length{*number, place}) : std::nullopt});
         }
         if (names.empty() && !labels.empty() && !frames.empty())
             throw Mistake(place, "a label belongs to a clip, not to some of its frames");
@@ -128,12 +135,28 @@ private:
         for (Declaration* owner : owners) {
             if (names.empty())
                 owner->labels.insert(owner->labels.end(), labels.begin(), labels.end());
-            for (const auto& [name, optional] : names) {
-                owner->children.push_back({name, frames, optional, place, {.children = {}, .labels = labels}});
+            for (const Named& named : names) {
+                owner->children.push_back({named.name,
+                                           frames,
+                                           named.optional,
+                                           place,
+                                           {.children = {}, .labels = labels, .length = named.length}});
                 clips.push_back(&owner->children.back().inside);
             }
         }
         return clips;
+    }
+
+    /// Takes the frame number off "door:15" or "@a3:15".
+    static std::optional<int> takeNumber(const std::string& place, std::string& word) {
+        const auto colon = word.find(':');
+        if (colon == std::string::npos)
+            return std::nullopt;
+        const std::string number = word.substr(colon + 1);
+        word.erase(colon);
+        if (!isNumeral(number) || std::stoi(number) < 1)
+            throw Mistake(place, "'" + number + "' is not a frame number");
+        return std::stoi(number);
     }
 };
 
@@ -144,13 +167,27 @@ public:
 
     void visit(const Declaration& declaration, const std::vector<int>& clips, const std::string& path) {
         for (const int clip : clips) {
+            const json& data = compiled_.clips[clip];
+            if (const auto& length = declaration.length; length && data["frames"].get<int>() != length->frames)
+                fault(compiled_.sources[clip].file,
+                      described(path) + " has " + std::to_string(data["frames"].get<int>()) + " frames, not " +
+                          std::to_string(length->frames),
+                      *length, "as the code counts on");
             if (declaration.labels.empty() && declaration.children.empty())
-                break;
+                continue;
             json& ownReach = compiled_.clips[clip]["reach"];
             for (const Declaration::Label& label : declaration.labels) {
                 ownReach["labels"].push_back(label.label);
-                if (!label.optional && !compiled_.clips[clip]["labels"].contains(label.label))
-                    fault(compiled_.sources[clip].file, "no label '" + label.label + "' in " + described(path), label);
+                if (!data["labels"].contains(label.label)) {
+                    if (!label.optional)
+                        fault(compiled_.sources[clip].file, "no label '" + label.label + "' in " + described(path),
+                              label);
+                } else if (const int on = data["labels"][label.label].get<int>(); label.frame && on != *label.frame) {
+                    fault(compiled_.sources[clip].file,
+                          "the label '" + label.label + "' of " + described(path) + " is on frame " +
+                              std::to_string(on) + ", not " + std::to_string(*label.frame),
+                          label, "as the code counts on");
+                }
             }
             for (const Declaration::Child& child : declaration.children)
                 ownReach["names"].push_back(child.name);
@@ -189,9 +226,9 @@ private:
 
     /// The same fault can be met on two ways through the declaration, and is told once.
     template <class Declared>
-    void fault(const std::string& file, const std::string& what, const Declared& declared) {
-        const std::pair<std::string, std::string> fault{file,
-                                                        what + ", which the code reaches (" + declared.place + ")"};
+    void fault(const std::string& file, const std::string& what, const Declared& declared,
+               const char* reason = "which the code reaches") {
+        const std::pair<std::string, std::string> fault{file, what + ", " + reason + " (" + declared.place + ")"};
         if (std::ranges::find(faults_, fault) == faults_.end())
             faults_.push_back(fault);
     }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,18 @@ struct Declaration {
     struct Label {
         std::string label;
         bool optional = false;
-        std::string place; ///< "file:line" of the declaration
+        std::string place;        ///< "file:line" of the declaration
+        std::optional<int> frame; ///< where the code counts on finding it
+    };
+    struct Length {
+        int frames;
+        std::string place;
     };
     struct Child;
 
     std::list<Child> children; ///< a list, since a declaration refers to the parts above it while it is read
     std::vector<Label> labels;
+    std::optional<Length> length; ///< how many frames the clip has, where the code counts on it
 };
 
 struct Declaration::Child {

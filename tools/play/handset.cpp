@@ -33,15 +33,31 @@ void Handset::restart() {
         fresh->device.interfaces = run_->device.interfaces;
     fresh->game.emplace(fresh->platform);
     run_ = std::move(fresh);
-    run_->device.launched.send();
+    signal([this] { device().launched.send(); });
 }
 
 void Handset::tell(Happening happening, const Action& deliver) {
     const bool hadExited = device().exited;
-    if (watcher_)
-        watcher_(happening, deliver);
-    else
+    // The checks belong to the pass, and so to what a watcher measures of it.
+    const Action passOf = [&] {
         deliver();
+        stage().runChecks();
+    };
+    if (watcher_)
+        watcher_(happening, passOf);
+    else
+        passOf();
+    endPass(hadExited);
+}
+
+void Handset::signal(const Action& send) {
+    const bool hadExited = device().exited;
+    send();
+    stage().runChecks();
+    endPass(hadExited);
+}
+
+void Handset::endPass(bool hadExited) {
     if (device().exited && !hadExited) // as the window does on its way out
         device().deactivated.send();
 }

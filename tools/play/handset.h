@@ -37,6 +37,8 @@ public:
     Point aim() const { return aim_; }
     /// A frame at a time, as a display would.
     void pass(Milliseconds time);
+    /// A key, or a signal of the lifecycle or the network: `send` gives it to the device.
+    void signal(const Action& send);
 
     const Screen& screen() const { return screen_; }
     Platform& platform() const;
@@ -61,6 +63,8 @@ private:
     struct Run;
 
     void tell(Happening happening, const Action& deliver);
+    /// What the window does at the end of each pass that handled an event.
+    void endPass(bool hadExited);
 
     Assets& assets_;
     std::filesystem::path dataFolder_;

@@ -39,9 +39,9 @@ const std::map<std::string, void (*)(Handset&)> plainCommands{
     {"continue", continueGame},
     {"up", [](Handset& handset) { handset.release(); }},
     {"settle", [](Handset& handset) { Finger(handset).settle(); }},
-    {"key", [](Handset& handset) { handset.device().keyDown.send(); }},
-    {"deactivate", [](Handset& handset) { handset.device().deactivated.send(); }},
-    {"activate", [](Handset& handset) { handset.device().activated.send(); }},
+    {"key", [](Handset& handset) { handset.signal([&] { handset.device().keyDown.send(); }); }},
+    {"deactivate", [](Handset& handset) { handset.signal([&] { handset.device().deactivated.send(); }); }},
+    {"activate", [](Handset& handset) { handset.signal([&] { handset.device().activated.send(); }); }},
     {"restart", [](Handset& handset) { handset.restart(); }},
 };
 
@@ -116,7 +116,8 @@ void Player::act(const std::string& command, Words& words) {
     } else if (command == "until") {
         finger_.waitUntil(parseCondition(words));
     } else if (command == "network") {
-        handset_.device().setOnline(words.takeChoice("on", "off"));
+        const bool online = words.takeChoice("on", "off");
+        handset_.signal([&] { handset_.device().setOnline(online); });
     } else {
         throw Refusal("there is no command '" + command + "'");
     }

@@ -12,14 +12,11 @@ void BulbLight::operator()(Prop& prop) const {
         Offer{"bulb1", item}(prop);
         return;
     }
-    // It lights up in its socket. Only its last frame, where it has come loose and cooled, is found on later visits.
+    // It lights up in its socket, and is said to be too hot to take until the close-up is shown again.
     prop.at(prop.rest(), [&clip, lit = lit] {
         clip["hot"].setVisible(true);
         Clip& bulb = clip["bulb1"];
-        bulb.script(penultimateFrame, [&bulb, lit] {
-            bulb.stop();
-            lit.set();
-        });
+        bulb.script(finalFrame, [lit] { lit.set(); });
         bulb.play(2);
     });
 }

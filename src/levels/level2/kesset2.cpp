@@ -302,13 +302,21 @@ void Kesset2::describeLocks() {
                                .slideHoldsOnlyTheBoard = true,
                                .glow = {.colour = 0xFFFF00, .blur = 2, .strength = 5}},
                     Offer{"bulb", bulb}});
-    closeUp("f32", {Lid{.opened = v.open3, .child = "open3"},
+    // The room sums the board up on frames of its own: open, then with its key box open, then with the key taken.
+    const auto summedUpInRoom = [this](Prop& prop) {
+        if (prop.live())
+            return;
+        prop.restsOn("a4", v.BoardDone);
+        prop.restsOn("a5", v.key1Num);
+    };
+    closeUp("f32", {Lid{.opened = v.open3, .opening = {.to = "a3"}, .child = "open3"},
                     BoardPanel{.stages = {{{1, 3, 7, 11, 13}, {v.LensClue, v.Board1Clue}, v.CrtCount1},
                                           {{2, 6, 7, 8, 12}, {v.LensClue, v.Board2Clue}, v.CrtCount2},
                                           {{4, 5, 7, 9, 10}, {v.LensClue, v.Board3Clue}, v.CrtCount3}},
                                .solved = v.BoardDone,
                                .boxOpened = v.BoardNum,
-                               .inBox = Offer{"key1", key1}}});
+                               .inBox = Offer{"key1", key1}},
+                    summedUpInRoom});
 }
 
 void Kesset2::describePages() {

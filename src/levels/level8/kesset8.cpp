@@ -146,7 +146,8 @@ void Kesset8::describeLocks() {
     closeUp("f21", {flap(v.click9), Dials{.answer = {19, 20, 25, 12, 5}, .gate = v.click17, .solved = v.style},
                     Offer{"wheel_1", wheel, v.wheel1}});
 
-    closeUp("f18", {Keyhole{.item = magnet, .used = v.magnet_hit}, Tower{.solved = v.puzzle1, .leadsTo = "f19"}});
+    closeUp("f18", {Keyhole{.item = magnet, .used = v.magnet_hit},
+                    Tower{.solved = v.puzzle1, .leadsTo = "f19", .shutter = "shutter"}});
     copy("f2", "copy_f18", {Follows{v.puzzle1}});
     closeUp("f20", {TimingPuzzle{.gate = v.click16, .solved = v.puzzle2}, Offer{"wheel_2", wheel, v.wheel2}});
     // The sequence box, and the lights that are its clue

@@ -3,6 +3,7 @@
 #include "framework/level.h"
 
 #include <array>
+#include <memory>
 
 namespace pellivant::level8 {
 namespace {
@@ -108,8 +109,14 @@ private:
 
 void Tower::operator()(Prop& prop) const {
     // Found solved, as a game saved on its way out may be, it leads on at once.
+    const auto uncovered = std::make_shared<bool>(false); // on this visit, rather than before it
+    prop.whenReleased(prop.rest(), [uncovered] { *uncovered = true; });
     const Latch latch = prop.latch(solved, {.leadsTo = leadsTo});
-    latch.whenWaiting([&prop, latch, leadsTo = leadsTo] { prop.clip.attach<Pegs>(prop, latch, leadsTo); });
+    latch.whenWaiting([&prop, latch, tower = *this, uncovered] {
+        if (std::exchange(*uncovered, false) && !tower.shutter.empty())
+            prop.clip[tower.shutter].play(1);
+        prop.clip.attach<Pegs>(prop, latch, tower.leadsTo);
+    });
 }
 
 } // namespace pellivant::level8

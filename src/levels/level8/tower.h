@@ -11,6 +11,9 @@ namespace pellivant::level8 {
 struct Tower {
     FlagRef solved; ///< set as the last piece lands
     std::string leadsTo;
+    /// A child on the tower's frame that plays once, from its start, as the cover before the tower gives way, and is
+    /// found at its end on every later visit.
+    std::string shutter;
 
     void operator()(Prop& prop) const;
 };

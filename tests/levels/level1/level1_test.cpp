@@ -29,7 +29,8 @@ TEST_F(Level1, LeavingJustAfterASwitchIsWorkedLeavesInputOn) {
     playUntilStep(1, "Fit the tap");
     run("tap mv21; drag md15 door; expect holds 15; drag md14 door; pace manual; tap water; tap Down_btn");
     run("wait 300; expect armed mv21; pace auto; tap mv21; expect frame door a5");
-    run("drag md15 door; expect value gg true; expect not armed bulb1; tap Down_btn; tap mv21; expect armed bulb1");
+    run("drag md15 door; expect value gg true; expect frame bulb1 4; expect not armed bulb1");
+    run("tap Down_btn; tap mv21; expect frame bulb1 4; expect armed bulb1");
 }
 
 TEST_F(Level1, TheWirelessOpensFromTheRoomAndOffersItsCoinsAtTheNextShowing) {

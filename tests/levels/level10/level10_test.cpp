@@ -19,6 +19,15 @@ PELLIVANT_TEST_LEVEL(.number = 10, .slot = 9, .store = "pellivant10", .keys = 99
 
 class Level10 : public Playing {
 protected:
+    /// From a close-up just opened: its room copy shows it open on frame 2, with its item until that is taken.
+    void expectOpenInTheRoom(const std::string& hotspot, const std::string& copy, const std::string& item,
+                             Caller caller = Caller::current()) {
+        play("tap Down_btn\nexpect frame " + copy + " 2\nexpect shown " + copy + "." + item, caller);
+        play("tap " + hotspot + "\ntap " + item + "\ntap Down_btn\nexpect frame " + copy + " 2\nexpect not shown " +
+                 copy + "." + item,
+             caller);
+    }
+
     /// Continues a game that was saved on this frame with these flags set.
     void continueOn(int frame, const std::vector<std::string>& flags) {
         Json record{{"lastFrame", frame}};
@@ -163,6 +172,18 @@ TEST_F(Level10, TheLastCellSurvivesASaveInTheHandAndLeavingTheHiveAtOnce) {
             tap mv21
             tap finalkey
             expect items 15)");
+}
+
+TEST_F(Level10, TheRoomShowsTheCasketOpenOnItsFrame2) {
+    playUntilStep(10, "Set the flower casket");
+    play("expect frame copy_f7 1\ntap mv5\ntap d1 x2\ntap d2 x2\ntap d3 x5\ntap d4 x4");
+    expectOpenInTheRoom("mv5", "copy_f7", "king");
+}
+
+TEST_F(Level10, TheRoomShowsTheRookOpenOnItsFrame2) {
+    playUntilStep(10, "Set the white rook");
+    play("tap Right_btn\ntap Right_btn\nexpect frame copy_f13 1\ntap mv25\ntap d1 x6\ntap d2 x2\ntap d3 x7");
+    expectOpenInTheRoom("mv25", "copy_f13", "knife");
 }
 
 } // namespace

@@ -118,6 +118,14 @@ TEST_F(Level2, TheBoardPanelRefusesAStageOutOfTurnOrWithAnExtraTap) {
     play("expect value CrtCount1 1\nexpect not holds 16\nexpect frame c7 1");
 }
 
+TEST_F(Level2, TheRoomShowsHowFarTheBoardPanelHasGot) {
+    playUntilStep(2, "Open the wall cabinet");
+    play("tap Left_btn\nexpect frame copy_f32 1\ntap mv6\ntap open3\ntap Down_btn\nexpect frame copy_f32 11\ntap mv6");
+    tapEach("c", {1, 3, 7, 11, 13, 2, 6, 7, 8, 12, 4, 5, 7, 9, 10});
+    play("expect frame door 11\ntap Down_btn\nexpect frame copy_f32 12\nexpect shown copy_f32.key1");
+    play("tap mv6\ntap key1\ntap Down_btn\nexpect frame copy_f32 13\nexpect not shown copy_f32.key1");
+}
+
 TEST_F(Level2, TheKeyBoxOpensAfterASaveJustAfterTheLastStage) {
     playUntilStep(2, "Last, those");
     play("pace manual");

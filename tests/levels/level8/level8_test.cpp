@@ -54,6 +54,7 @@ TEST_F(Level8, TheTowerMovesOnlyTopPiecesAndNeverOntoSmallerOnes) {
     playUntilStep(8, "Drag the magnet");
     play(R"(tap mv11
             drag md11 door.hit
+            expect frame door 2
             drag m4 door.hit
             expect frame m6 1
             drag m5 door.hit
@@ -66,7 +67,14 @@ TEST_F(Level8, TheTowerMovesOnlyTopPiecesAndNeverOntoSmallerOnes) {
             expect frame m11 5
             tap Down_btn
             tap mv11
+            expect frame door 2
             expect frame m5 6)");
+    for (int visit = 0; visit < 2; ++visit) {
+        const Clip& shutter = clip("door.shutter");
+        EXPECT_EQ(shutter.frame(), shutter.length()) << "the shutter rolls away only as the magnet opens it";
+        resume();
+        play("expect frame door 2");
+    }
 }
 
 TEST_F(Level8, TheLightsComeOnAfterASaveDuringTheSecondSwitch) {
