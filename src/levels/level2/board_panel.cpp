@@ -93,6 +93,11 @@ void BoardPanel::operator()(Prop& prop) const {
         box.restsOn("a3", open);
     };
     prop.cast("box", {opens, Reveals{boxOpened}, inBox});
+    // The panel listens to the stage it is at, so its sign follows that stage's clues.
+    showClueSign(prop, [stages = stages] {
+        const auto next = std::ranges::find_if(stages, [](const Stage& stage) { return !stage.passed.isSet(); });
+        return next == stages.end() || next->gate.holds();
+    });
     prop.clip.attach<Switchboard>(prop, *this);
 }
 
