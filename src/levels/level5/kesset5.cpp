@@ -70,6 +70,19 @@ Mechanism lastTap(Flag& tapped, const std::string& picture, const Mechanism& the
     };
 }
 
+/// The short hand of the clock box moves on by half a degree a minute, as the long hand goes round.
+void hourHandFollowsTheMinutes(Prop& clock) {
+    constexpr double degreesPerFace = 2.5; // five minutes of the long hand
+    const auto follow = [&clip = clock.clip] {
+        Clip* hours = clip.find("d1");
+        Clip* minutes = clip.find("d2");
+        if (hours != nullptr && minutes != nullptr)
+            hours->setRotation(degreesPerFace * (minutes->frame() - 1));
+    };
+    clock.always(follow);
+    clock.clip.checkEvery(frameTime, follow);
+}
+
 /// Three rings of eight tiles, joined by spokes at every other tile.
 bool onRingsAndSpokes(int from, int to) {
     constexpr int ring = 8;
@@ -138,6 +151,8 @@ void Kesset5::describeRooms() {
                        {"m4", "f19", v.designs_clue_used},
                        {"m5", "f27", v.green_ball_taken}}});
     whenShown("f5", [this] { v.birds_clue_seen.set(); });
+    // The glare on the painting, which lifts once it has been seen close up
+    prop("main", "glare", {Follows{.when = v.birds_clue_seen, .frame = 2}});
 
     // Hotspots are armed before the cupboard begins to open, so its key counts too.
     const Condition cupboardShut = isNot(anyOf({v.cupboard_opened, v.key_hitted1}));
@@ -156,6 +171,8 @@ void Kesset5::describeRooms() {
                        {"m29", "f10", v.piece_taken2}}});
     prop("f1", "cbx", {Springs{.opened = v.cupboard_opened, .when = v.key_hitted1}});
     prop("f1", "m8", {Follows{isNot(cupboardShut)}}); // it shrinks, to uncover m6 and m7
+    // The towels on the top shelf, once seen close up
+    prop("f1", "shade", {Follows{.when = v.towels_clue_seen, .frame = 2}});
 
     room({.label = "f2",
           .left = "f1",
@@ -235,7 +252,7 @@ void Kesset5::describeDialBoxes() {
                           .then = [this] { v.time_clue_seen.set(); }},
                     Reveals{v.time_clue_seen}});
     closeUp("f17", {Dials{.answer = {5, 4}, .gate = v.time_clue_seen, .solved = v.time_clue_used, .buttons = "s"},
-                    Offer{"pt3", pendulum}});
+                    hourHandFollowsTheMinutes, Offer{"pt3", pendulum}});
     closeUp("f20", {Lid{v.mirror_turned, {.from = 3, .to = 3}},
                     Dials{.answer = {2, 3, 1, 4},
                           .gate = v.designs_clue_seen,

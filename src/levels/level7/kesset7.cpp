@@ -83,10 +83,19 @@ Kesset7::Kesset7(const Setting& setting) : LevelWith(setting, "pellivant7", Flag
 }
 
 void Kesset7::describeItems() {
-    const Role eggsLeft = [this](Clip& icon) {
-        std::size_t number = 0;
-        for (const FlagRef taken : inventory.item(egg).pieces)
-            icon[numbered("inBasket", ++number)].setVisible(!taken.isSet());
+    // A container's icon shows the pieces that are still in it.
+    const auto piecesLeft = [this](ItemId piece, std::string inside) {
+        return [this, piece, inside = std::move(inside)](Clip& icon) {
+            std::size_t number = 0;
+            for (const FlagRef taken : inventory.item(piece).pieces)
+                icon[numbered(inside, ++number)].setVisible(!taken.isSet());
+        };
+    };
+    const Role eggsLeft = piecesLeft(egg, "inBasket");
+    const Role tokensLeft = [this, left = piecesLeft(round, "open.inTin")](Clip& icon) {
+        icon["shut"].setVisible(!v.click20);
+        icon["open"].setVisible(v.click20);
+        left(icon);
     };
     items({
         {.id = dice, .count = &v.DiceCount, .pieces = {v.dice1, v.dice2}, .slots = {v.dice1_hit, v.dice2_hit}},
@@ -106,7 +115,7 @@ void Kesset7::describeItems() {
          .pieces = {v.egg1, v.egg2, v.egg3, v.egg4},
          .slots = {v.egg1_hit, v.egg2_hit, v.egg3_hit, v.egg4_hit}},
         {.id = arrow1, .taken = v.arrow1_taken, .gone = v.green1_hit},
-        {.id = blueTin, .taken = v.blue_taken, .page = 5},
+        {.id = blueTin, .taken = v.blue_taken, .page = 5, .look = tokensLeft},
         {.id = paper3, .taken = v.paper3_taken, .gone = v.swap1, .page = 10, .look = turnsOver(v.click17, "a")},
         {.id = jar, .taken = v.jar_taken, .gone = v.jar_hit},
         {.id = box, .taken = v.box_taken, .gone = v.maskdone, .page = 6},

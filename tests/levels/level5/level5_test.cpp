@@ -20,6 +20,13 @@ protected:
     }
 };
 
+// The painting's birds and the towels on the shelf cannot be read across the room until they have been seen close up.
+TEST_F(Level5, CluesSeenAcrossTheRoomClearOnlyOnceSeenCloseUp) {
+    play("open 5\nnew\nexpect frame glare 1\ntap m3\ntap Down_btn\nexpect frame glare 2");
+    continueOn(5, {"cupboard_opened"});
+    play("expect frame shade 1\ntap m7\ntap Down_btn\nexpect frame shade 2");
+}
+
 TEST_F(Level5, LeavingTheTowelsBoxBeforeItOpensKeepsTheTimeClueAndInput) {
     continueOn(20, {"towels_clue_seen"});
     play(R"(tap d1

@@ -21,6 +21,14 @@ TEST_F(Level7, TheBasketsIconShowsTheEggsLeftInIt) {
     run("expect shown inBasket1; expect not shown inBasket2");
 }
 
+TEST_F(Level7, TheTinsIconShowsItOpenWithTheTokensLeftInIt) {
+    playUntilStep(7, "Open the blue tin");
+    run("expect shown md12.shut; expect not shown md12.open");
+    run("tap md12; tap panel.click; tap round_3; tap panel.btn");
+    resume();
+    run("expect not shown md12.shut; expect shown md12.open; expect shown inTin1; expect not shown inTin3");
+}
+
 TEST_F(Level7, TheLetterBoardNumbersTheTapsAndForgetsThemWhenLeft) {
     playUntilStep(7, "The fish in the letter");
     run("tap md5; tap panel.click1; tap panel.btn; tap Right_btn; tap mv22; tap d12; tap d1; expect not shown slip");
