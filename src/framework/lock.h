@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/prop.h"
+
+#include <optional>
+#include <vector>
+
+namespace pellivant {
+
+/// What a lock waits for, what it sets, and how it moves on.
+struct LockTerms {
+    Condition gate; ///< until it holds, even the right answer opens nothing
+    FlagRef solved;
+    Opening opening;
+    /// The solution shows for this long before the lock opens, with input held as the level's style says. Without it
+    /// the lock opens at once.
+    std::optional<Milliseconds> pause;
+    /// It is found locked on every showing, though `solved` is set, and takes its answer again.
+    bool relocks = false;
+    Action then; ///< at the move that solves it
+};
+
+/// What every lock has in common: its latch, its gate, the controls by which the player works it, and the way it gives
+/// way. It lives as long as its clip, so a puzzle keeps it as a member.
+class Lock {
+public:
+    Lock(Prop& prop, LockTerms terms);
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+    /// Runs whenever the lock comes to wait for the player: the time to arm its controls.
+    void whenWaiting(Action arm);
+    /// Notes a clip that the player works the lock by, to be disarmed when it gives way.
+    Clip& control(Clip& clip);
+    bool gateHolds() const { return terms_.gate.holds(); }
+    bool waiting() const { return latch_.waiting(); }
+    /// Records the solve at the move that earns it, for a puzzle whose pictures have still to get there.
+    void release() const { latch_.release(); }
+    /// The controls are disarmed, the solve is recorded, the lock opens, at once or after its pause, and what follows
+    /// it runs.
+    void giveWay();
+
+private:
+    Prop& prop_;
+    LockTerms terms_;
+    Latch latch_;
+    std::vector<ClipRef> controls_;
+};
+
+} // namespace pellivant
