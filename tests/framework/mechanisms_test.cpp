@@ -135,7 +135,7 @@ TEST_F(Mechanisms, ABoardSwapsFacesWithInputHeldAndRecordsTheSolvingSwapAsItIsMa
         level.prop("main", "door",
                    {SwapPuzzle{.frmArr = {2, 1, 3},
                                .crctArr = {1, 2, 3},
-                               .nextArr = inRows(3),
+                               .moves = TwoTaps{.nextArr = inRows(3)},
                                .solved = level.flags().solved,
                                .opensAfter = 300}});
     });
@@ -166,11 +166,10 @@ TEST_F(Mechanisms, PiecesTravelBetweenThePlacesThatTakeTheTaps) {
         level.prop("main", "door",
                    {SwapPuzzle{.frmArr = {2, 1, 3},
                                .crctArr = {1, 2, 3},
-                               .nextArr = inRows(3),
-                               .solved = level.flags().solved,
-                               .tiles = "hit",
-                               .pieces = "s",
-                               .slideHoldsOnlyTheBoard = true}});
+                               .moves = TwoTaps{.nextArr = inRows(3)},
+                               .pictures = TravellingPieces{.places = "hit", .pieces = "s"},
+                               .slideHoldsOnlyTheBoard = true,
+                               .solved = level.flags().solved}});
     });
     Clip& door = sketch.clip()["door"];
     tap(key(2));
@@ -191,13 +190,14 @@ TEST_F(Mechanisms, ArrowsSteerTheSelectedTileAloneIntoAnEmptyCell) {
         <use name="m3" href="#box" x="200" frames="3"/>
         <use name="r1" href="#box" y="200"/><use name="r2" href="#box" x="100" y="200"/></g>)";
     SketchLevel& sketch = level(box, [](SketchLevel& level) {
-        level.prop("main", "door",
-                   {SwapPuzzle{.frmArr = {empty, 1, 2},
-                               .crctArr = {1, 2, empty},
-                               .solved = level.flags().solved,
-                               .emptyFace = empty,
-                               .arrows = {"r1", "r2"},
-                               .steer = [](int from, int arrow) { return from + (arrow == 1 ? -1 : 1); }}});
+        level.prop(
+            "main", "door",
+            {SwapPuzzle{.frmArr = {empty, 1, 2},
+                        .crctArr = {1, 2, empty},
+                        .emptyFace = empty,
+                        .moves = Arrows{.names = {"r1", "r2"},
+                                        .steer = [](int from, int arrow) { return from + (arrow == 1 ? -1 : 1); }},
+                        .solved = level.flags().solved}});
     });
     Clip& door = sketch.clip()["door"];
     const Point left{50, 250};
