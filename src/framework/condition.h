@@ -44,6 +44,8 @@ public:
     Condition(bool) = delete;
 
     bool holds() const { return !test_ || test_(); }
+    /// Whether anything is asked at all.
+    bool asks() const { return bool(test_); }
 
 private:
     std::function<bool()> test_;

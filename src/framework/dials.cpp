@@ -79,6 +79,7 @@ void Dials::operator()(Prop& prop) const {
         prop.clip.attach<DialLock>(prop, *this);
         return;
     }
+    showClueSign(prop, gate);
     Dials ungated = *this;
     ungated.gate = {};
     alsoInRoom(ungated)(prop);

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace pellivant {
@@ -36,6 +38,18 @@ void Level::prop(const std::string& label, const std::string& name, Story story)
 
 void Level::copy(const std::string& label, const std::string& name, Story story) {
     placements_.push_back({false, clip_.numberOf(label), name, Prop::Kind::roomCopy, std::move(story)});
+}
+
+void Level::noteGatedLock(Clip& lock, Condition gate) {
+    std::erase_if(gatedLocks_, [](const GatedLock& noted) { return !noted.lock; });
+    gatedLocks_.push_back({lock, std::move(gate)});
+}
+
+std::vector<Level::GatedLock> Level::gatedLocks() const {
+    std::vector<GatedLock> shown;
+    std::ranges::copy_if(gatedLocks_, std::back_inserter(shown),
+                         [](const GatedLock& noted) { return bool(noted.lock); });
+    return shown;
 }
 
 void Level::playSound(const std::string& name) {

@@ -60,6 +60,15 @@ public:
     void EnabledFunc() { clip_.releaseAllInput(); }
     void playSound(const std::string& name);
 
+    /// A lock on the screen that takes no answer until its gate holds.
+    struct GatedLock {
+        ClipRef lock;
+        Condition gate;
+    };
+    void noteGatedLock(Clip& lock, Condition gate);
+    /// Those that are on the screen now.
+    std::vector<GatedLock> gatedLocks() const;
+
     /// The game is won: stops the clock and the music, clears the store, and unwires the arrows and icons.
     void allremovedfuns();
     /// Only the first call counts.
@@ -126,6 +135,7 @@ private:
     std::shared_ptr<const Record::Layout> layout_;
     std::vector<int> written_; ///< the snapshot of the record as last written; empty if the store has not got it
     std::vector<int> current_; ///< kept, so that a frame allocates nothing
+    std::vector<GatedLock> gatedLocks_;
 };
 
 /// The base of a level class whose record is a `MyVar`. There is one such record for the whole run.

@@ -1,12 +1,15 @@
 #include "framework/lock.h"
 
+#include "framework/level.h"
+
 #include <utility>
 
 namespace pellivant {
 
 Lock::Lock(Prop& prop, LockTerms terms)
-    : prop_(prop), terms_(std::move(terms)),
-      latch_(prop.latch(terms_.relocks ? FlagRef() : terms_.solved, terms_.opening)) {}
+    : terms_(std::move(terms)), latch_(prop.latch(terms_.relocks ? FlagRef() : terms_.solved, terms_.opening)) {
+    showClueSign(prop, terms_.gate);
+}
 
 void Lock::whenWaiting(Action arm) {
     latch_.whenWaiting([this, arm = std::move(arm)] {
@@ -32,6 +35,20 @@ void Lock::giveWay() {
         latch_.open();
     if (terms_.then)
         terms_.then();
+}
+
+void showClueSign(Prop& prop, const Condition& gate) {
+    if (prop.live() && gate.asks())
+        prop.level.noteGatedLock(prop.clip, gate);
+    if (!gate.asks() || !prop.clip.declares("sign"))
+        return;
+    const auto show = [&clip = prop.clip, gate] {
+        if (Clip* sign = clip.find("sign"))
+            sign->show(gate.holds() ? 2 : 1);
+    };
+    prop.always(show);
+    // A clue may also be seen while the lock is in view, in the same close-up or on a page over it.
+    prop.clip.checkEvery(frameTime, show);
 }
 
 } // namespace pellivant

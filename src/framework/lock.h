@@ -20,8 +20,8 @@ struct LockTerms {
     Action then; ///< at the move that solves it
 };
 
-/// What every lock has in common: its latch, its gate, the controls by which the player works it, and the way it gives
-/// way. It lives as long as its clip, so a puzzle keeps it as a member.
+/// What every lock has in common: its latch, its gate and the sign of it, the controls by which the player works it,
+/// and the way it gives way. It lives as long as its clip, so a puzzle keeps it as a member.
 class Lock {
 public:
     Lock(Prop& prop, LockTerms terms);
@@ -33,7 +33,6 @@ public:
     /// Notes a clip that the player works the lock by, to be disarmed when it gives way.
     Clip& control(Clip& clip);
     bool gateHolds() const { return terms_.gate.holds(); }
-    bool waiting() const { return latch_.waiting(); }
     /// Records the solve at the move that earns it, for a puzzle whose pictures have still to get there.
     void release() const { latch_.release(); }
     /// The controls are disarmed, the solve is recorded, the lock opens, at once or after its pause, and what follows
@@ -41,10 +40,15 @@ public:
     void giveWay();
 
 private:
-    Prop& prop_;
     LockTerms terms_;
     Latch latch_;
     std::vector<ClipRef> controls_;
 };
+
+/// How a lock that takes no answer until its clue has been seen tells whether it is listening yet: its child `sign`,
+/// where the art declares one (as a rule the emblem of the clue), shows frame 1 while the gate does not hold and frame
+/// 2 once it does, so that a right answer is never refused without a sign. Every `Lock` shows its own; a copy of a
+/// lock that works without its gate calls this for the gate that the lock itself has.
+void showClueSign(Prop& prop, const Condition& gate);
 
 } // namespace pellivant

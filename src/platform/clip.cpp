@@ -43,8 +43,12 @@ Clip* Clip::find(std::string_view path) const {
     return dot == std::string_view::npos ? entry->clip.get() : entry->clip->find(path.substr(dot + 1));
 }
 
+bool Clip::declares(std::string_view name) const {
+    return !data_.reach || data_.reach->names.contains(name);
+}
+
 void Clip::mayReach(std::string_view name) const {
-    if (data_.reach && !data_.reach->names.contains(name))
+    if (!declares(name))
         throw ArtError(data_.reach->declaredIn + " does not declare '" + std::string(name) + "' in '" + path() +
                        "', which the code looks for");
 }

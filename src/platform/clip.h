@@ -113,6 +113,8 @@ public:
     /// Back to front.
     std::vector<Clip*> children() const;
     /// A child, or with dots a child's child: "door.hit". Null if the frame holds none.
+    /// Whether the art declares a child of this name, which the code may then look for.
+    bool declares(std::string_view name) const;
     Clip* find(std::string_view path) const;
     /// As `find`, for a clip that must be there: throws `ArtError`.
     Clip& operator[](std::string_view path) const;

@@ -106,6 +106,37 @@ TEST_F(Mechanisms, ACodeWaitsForItsGateAndALockThatRelocksTakesItAgain) {
     }
 }
 
+TEST_F(Mechanisms, AGatedLockShowsWhetherItsClueHasBeenSeen) {
+    const std::string signed_ = R"(<g name="door" frames="3">
+        <use name="d1" href="#box" frames="3"/><use name="sign" href="#box" x="300" frames="2"/></g>)";
+    SketchLevel& sketch = level(signed_, [](SketchLevel& level) {
+        level.prop("main", "door", {Dials{.answer = {3}, .gate = level.flags().gate, .solved = level.flags().solved}});
+    });
+    Clip& door = sketch.clip()["door"];
+    EXPECT_EQ(door["sign"].frame(), 1) << "not listening yet";
+    ASSERT_EQ(sketch.gatedLocks().size(), 1U);
+    EXPECT_EQ(sketch.gatedLocks().front().lock.get(), &door);
+    tap(key(1));
+    tap(key(1));
+    EXPECT_FALSE(sketch.flags().solved) << "the right answer, refused with the sign unlit";
+    sketch.flags().gate.set();
+    tap(key(1));
+    wait(50);
+    EXPECT_EQ(door["sign"].frame(), 2) << "lit at the next check once the clue is seen";
+    tap(key(1));
+    tap(key(1));
+    EXPECT_TRUE(sketch.flags().solved);
+    showAgain(sketch);
+    EXPECT_EQ(sketch.clip()["door.sign"].frame(), 2);
+}
+
+TEST_F(Mechanisms, ALockWithoutAGateHasNoSignToShow) {
+    SketchLevel& sketch = level(keys, [](SketchLevel& level) {
+        level.prop("main", "door", {Dials{.answer = {2}, .solved = level.flags().solved}});
+    });
+    EXPECT_TRUE(sketch.gatedLocks().empty());
+}
+
 TEST_F(Mechanisms, ASolvedLockThatLeadsElsewhereRecordsItAtOnceAndLeavesAfterItsPause) {
     SketchLevel& sketch = level(keys, [](SketchLevel& level) {
         level.prop("main", "door",

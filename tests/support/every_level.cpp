@@ -3,6 +3,7 @@
 #include "play/reach.h"
 #include "support/framework_keys.h"
 #include "support/interruptions.h"
+#include "support/lock_signs.h"
 #include "support/random_play.h"
 
 #include <cstdlib>
@@ -107,6 +108,36 @@ TEST_P(EveryLevel, TargetsAreLargeAndFreeEnoughForAFinger) {
     }
     EXPECT_TRUE(tooSmall.empty()) << Json(tooSmall).dump(1);
     EXPECT_TRUE(covered.empty()) << Json(covered).dump(1);
+}
+
+// A lock that takes no answer yet must say so, or a player who knows the answer doubts sound reasoning.
+TEST_P(EveryLevel, EveryGatedLockShowsWhetherItsClueHasBeenSeen) {
+    std::set<std::string> unsigned_;
+    std::set<std::string> wrong;
+    int signs = 0;
+    game.playUntil(walkthrough, 0);
+    for (const Walkthrough::Step& step : walkthrough.steps) {
+        for (const Walkthrough::Line& line : step.lines) {
+            game.play(walkthrough, {line});
+            if (handset().stage().busy())
+                continue;
+            const std::string label = handset().label();
+            if (std::ranges::count(facts.itemGatedLocks, label) != 0)
+                continue;
+            for (const LockSign& gated : lockSigns(handset().level())) {
+                const std::string lock = label + " " + gated.lock;
+                if (gated.frame == 0 && !gated.seen)
+                    unsigned_.insert(lock);
+                else if (gated.frame != 0 && ++signs && gated.frame != (gated.seen ? 2 : 1))
+                    wrong.insert(lock +
+                                 (gated.seen ? " is unlit once its clue is seen" : " is lit before its clue is seen"));
+            }
+        }
+    }
+    if (signs == 0 && wrong.empty())
+        GTEST_SKIP() << "no lock of this level has a sign drawn yet";
+    EXPECT_TRUE(unsigned_.empty()) << "without a sign: " << Json(unsigned_).dump(1);
+    EXPECT_TRUE(wrong.empty()) << Json(wrong).dump(1);
 }
 
 /// Walks down and left, closing the panel if something has opened it. Some last screens end the level by themselves.

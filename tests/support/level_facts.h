@@ -36,6 +36,8 @@ struct LevelFacts {
     std::vector<std::string> smallTargets;
     /// Items that can come or go by other flags than in the walkthrough, so that random play cannot account for them.
     std::vector<int> untrackedItems;
+    /// Close-ups, by label, whose lock is gated only by what is placed in it, which shows for itself.
+    std::vector<std::string> itemGatedLocks;
 };
 
 std::ostream& operator<<(std::ostream& stream, const LevelFacts& facts);

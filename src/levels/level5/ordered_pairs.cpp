@@ -1,6 +1,7 @@
 #include "level5/ordered_pairs.h"
 
 #include "framework/item.h"
+#include "framework/lock.h"
 
 #include <utility>
 
@@ -75,6 +76,7 @@ private:
 } // namespace
 
 void OrderedPairs::operator()(Prop& prop) const {
+    showClueSign(prop, gate);
     prop.clip.attach<CardTable>(prop, *this);
 }
 

@@ -1,6 +1,7 @@
 #include "level7/line_puzzle.h"
 
 #include "framework/item.h"
+#include "framework/lock.h"
 
 #include <utility>
 
@@ -75,6 +76,7 @@ private:
 } // namespace
 
 void LinePuzzle::operator()(Prop& prop) const {
+    showClueSign(prop, gate);
     prop.clip.attach<Stroke>(prop, *this);
 }
 

@@ -1,6 +1,7 @@
 #include "level8/timing_puzzle.h"
 
 #include "framework/item.h"
+#include "framework/lock.h"
 
 #include <array>
 
@@ -46,6 +47,7 @@ private:
 } // namespace
 
 void TimingPuzzle::operator()(Prop& prop) const {
+    showClueSign(prop, gate);
     prop.clip.attach<Indicators>(prop, *this);
 }
 

@@ -1,6 +1,7 @@
 #include "level9/column_board.h"
 
 #include "framework/level.h"
+#include "framework/lock.h"
 
 namespace pellivant::level9 {
 namespace {
@@ -69,6 +70,7 @@ private:
 } // namespace
 
 void ColumnBoard::operator()(Prop& prop) const {
+    showClueSign(prop, gate);
     prop.clip.attach<Board>(prop, *this);
 }
 

@@ -1,6 +1,7 @@
 #include "level9/fittings.h"
 
 #include "framework/level.h"
+#include "framework/lock.h"
 
 namespace pellivant::level9 {
 
@@ -39,6 +40,7 @@ void Blind::operator()(Prop& prop) const {
 
 void Caps::operator()(Prop& prop) const {
     constexpr int caps = 4;
+    showClueSign(prop, gate);
     const Latch latch = prop.latch(lifted, {.to = 2});
     latch.whenWaiting([&clip = prop.clip, latch, gate = gate] {
         int& off = clip.attach<int>(0);
