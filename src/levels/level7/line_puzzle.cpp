@@ -50,6 +50,7 @@ private:
         clip_.on(Event::releaseAnywhere, [this] { up5_fun(); });
     }
 
+    /// The stroke goes on to the dot under the pointer.
     void move5_fun() {
         const int number = touchedDot();
         if (current_ != 0 && number != 0 && (number != current_ || !visited_.contains(number)))

@@ -56,6 +56,7 @@ private:
         });
     }
 
+    /// Opens once every panel stands as the answer says.
     void checkfun() {
         if (raised_ == rules_.answer && lock_.gateHolds())
             lock_.giveWay();
