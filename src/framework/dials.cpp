@@ -1,16 +1,22 @@
 #include "framework/dials.h"
 
 #include "framework/level.h"
-#include "framework/mechanisms.h"
+#include "framework/lock.h"
 
 namespace pellivant {
 namespace {
 
+constexpr Milliseconds solutionShows = 200;
+
 class DialLock {
 public:
     DialLock(Prop& prop, Dials dials)
-        : prop_(prop), dials_(std::move(dials)), latch_(prop.latch(dials_.solved, dials_.opening)) {
-        latch_.whenWaiting([this] { NumberFun(); });
+        : prop_(prop), dials_(std::move(dials)), lock_(prop, {.gate = dials_.gate,
+                                                              .solved = dials_.solved,
+                                                              .opening = dials_.opening,
+                                                              .pause = solutionShows,
+                                                              .then = dials_.then}) {
+        lock_.whenWaiting([this] { NumberFun(); });
         prop.always([this] { showAnswerOnceSolved(); });
     }
 
@@ -26,7 +32,7 @@ private:
         faces_.clear();
         for (std::size_t i = 0; i < dials_.answer.size(); ++i) {
             faces_.push_back(prop_.clip[dialName(i)].frame());
-            control(i).arm(Event::click, [this, i] { FunCall(i); });
+            lock_.control(control(i)).arm(Event::click, [this, i] { FunCall(i); });
         }
     }
 
@@ -49,13 +55,8 @@ private:
         for (std::size_t i = 0; i < dials_.answer.size(); ++i)
             if (!isAnswer(faces_[i], i))
                 return;
-        if (!dials_.gate.holds())
-            return;
-        for (std::size_t i = 0; i < dials_.answer.size(); ++i)
-            control(i).disarm();
-        latch_.solve();
-        if (dials_.then)
-            dials_.then();
+        if (lock_.gateHolds())
+            lock_.giveWay();
     }
 
     /// A lock that is found open shows what opened it, wherever its dials are still in view.
@@ -67,18 +68,18 @@ private:
 
     Prop& prop_;
     Dials dials_;
-    Latch latch_;
+    Lock lock_;
     std::vector<int> faces_; ///< what each dial shows
 };
 
 } // namespace
 
 void Dials::operator()(Prop& prop) const {
-    showClueSign(prop, gate);
     if (prop.live() || !liveInRoom) {
         prop.clip.attach<DialLock>(prop, *this);
         return;
     }
+    showClueSign(prop, gate);
     Dials ungated = *this;
     ungated.gate = {};
     alsoInRoom(ungated)(prop);

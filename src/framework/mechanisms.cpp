@@ -171,20 +171,6 @@ void Reveals::operator()(Prop& prop) const {
     prop.whenReleased(frame, [seen = seen] { seen.set(); });
 }
 
-void showClueSign(Prop& prop, const Condition& gate) {
-    if (prop.live() && gate.asks())
-        prop.level.noteGatedLock(prop.clip, gate);
-    if (!gate.asks() || !prop.clip.declares("sign"))
-        return;
-    const auto show = [&clip = prop.clip, gate] {
-        if (Clip* sign = clip.find("sign"))
-            sign->show(gate.holds() ? 2 : 1);
-    };
-    prop.always(show);
-    // A clue may also be seen while the lock is in view, in the same close-up or on a page over it.
-    prop.clip.checkEvery(frameTime, show);
-}
-
 void ClueButtons::operator()(Prop& prop) const {
     if (spent.holds())
         return;

@@ -120,11 +120,6 @@ struct ClueButtons {
     void operator()(Prop& prop) const;
 };
 
-/// How a lock that takes no answer until its clue has been seen tells whether it is listening yet: its child `sign`,
-/// where the art declares one (as a rule the emblem of the clue), shows frame 1 while the gate does not hold and frame
-/// 2 once it does. Every gated lock calls it with its gate, so that a right answer is never refused without a sign.
-void showClueSign(Prop& prop, const Condition& gate);
-
 /// Is found on another frame because of something that happened elsewhere.
 struct Follows {
     Condition when;

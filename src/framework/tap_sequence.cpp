@@ -1,82 +1,74 @@
 #include "framework/tap_sequence.h"
 
-#include "framework/mechanisms.h"
-
 #include "framework/item.h"
+#include "framework/lock.h"
 
 namespace pellivant {
 namespace {
 
 class CodeEntry {
 public:
-    CodeEntry(Prop& prop, TapSequence lock)
-        : clip_(prop.clip), lock_(std::move(lock)),
-          latch_(prop.latch(lock_.relocks ? FlagRef() : lock_.solved, lock_.opening)) {
-        latch_.whenWaiting([this] { arm(); });
+    CodeEntry(Prop& prop, TapSequence rules)
+        : clip_(prop.clip), rules_(std::move(rules)), lock_(prop, {.gate = rules_.gate,
+                                                                   .solved = rules_.solved,
+                                                                   .opening = rules_.opening,
+                                                                   .relocks = rules_.relocks,
+                                                                   .then = rules_.then}) {
+        lock_.whenWaiting([this] { arm(); });
     }
 
 private:
-    Clip& button(int number) const { return clip_[numbered(lock_.prefix, number)]; }
+    Clip& button(int number) const { return clip_[numbered(rules_.prefix, number)]; }
 
     void arm() {
         entered_.clear();
-        for (int number = 1; number <= lock_.buttons; ++number)
-            button(number).arm(Event::click, [this, number] { tap(number); });
-        if (!lock_.clearKey.empty())
-            clip_[lock_.clearKey].arm(Event::click, [this] { wipe(); });
+        for (int number = 1; number <= rules_.buttons; ++number)
+            lock_.control(button(number)).arm(Event::click, [this, number] { tap(number); });
+        if (!rules_.clearKey.empty())
+            clip_[rules_.clearKey].arm(Event::click, [this] { wipe(); });
     }
 
     void tap(int number) {
         entered_.push_back(number);
-        if (lock_.respond)
-            lock_.respond(button(number), entered_);
+        if (rules_.respond)
+            rules_.respond(button(number), entered_);
         showEntry();
-        if (entered_ == lock_.code && lock_.gate.holds()) {
-            solve();
-        } else if (lock_.refused != TapSequence::Refused::spoilsTheEntry && entered_.size() >= lock_.code.size()) {
+        if (entered_ == rules_.code && lock_.gateHolds()) {
+            lock_.giveWay();
+        } else if (rules_.refused != TapSequence::Refused::spoilsTheEntry && entered_.size() >= rules_.code.size()) {
             entered_.clear();
-            if (lock_.refused == TapSequence::Refused::isWiped)
+            if (rules_.refused == TapSequence::Refused::isWiped)
                 wipe();
         }
     }
 
     void showEntry() const {
-        if (lock_.display.empty())
+        if (rules_.display.empty())
             return;
         std::string shown;
-        for (std::size_t i = 0; i < entered_.size() && i < lock_.displayHolds; ++i) {
+        for (std::size_t i = 0; i < entered_.size() && i < rules_.displayHolds; ++i) {
             const auto figure = static_cast<std::size_t>(entered_[i] - 1);
-            shown += (i == 0 ? "" : lock_.spacing) + lock_.figures.substr(std::min(figure, lock_.figures.size()), 1);
+            shown += (i == 0 ? "" : rules_.spacing) + rules_.figures.substr(std::min(figure, rules_.figures.size()), 1);
         }
-        clip_[lock_.display].setText(shown);
+        clip_[rules_.display].setText(shown);
     }
 
     void wipe() {
         entered_.clear();
         showEntry();
-        for (int number = 1; number <= lock_.buttons && lock_.wiped; ++number)
-            lock_.wiped(button(number));
-    }
-
-    void solve() const {
-        for (int number = 1; number <= lock_.buttons; ++number)
-            button(number).disarm();
-        lock_.solved.set();
-        latch_.open();
-        if (lock_.then)
-            lock_.then();
+        for (int number = 1; number <= rules_.buttons && rules_.wiped; ++number)
+            rules_.wiped(button(number));
     }
 
     Clip& clip_;
-    TapSequence lock_;
-    Latch latch_;
+    TapSequence rules_;
+    Lock lock_;
     TapSequence::Entry entered_;
 };
 
 } // namespace
 
 void TapSequence::operator()(Prop& prop) const {
-    showClueSign(prop, gate);
     prop.clip.attach<CodeEntry>(prop, *this);
 }
 

@@ -166,7 +166,7 @@ TEST_F(Mechanisms, ABoardSwapsFacesWithInputHeldAndRecordsTheSolvingSwapAsItIsMa
         level.prop("main", "door",
                    {SwapPuzzle{.frmArr = {2, 1, 3},
                                .crctArr = {1, 2, 3},
-                               .nextArr = inRows(3),
+                               .moves = TwoTaps{.nextArr = inRows(3)},
                                .solved = level.flags().solved,
                                .opensAfter = 300}});
     });
@@ -197,11 +197,10 @@ TEST_F(Mechanisms, PiecesTravelBetweenThePlacesThatTakeTheTaps) {
         level.prop("main", "door",
                    {SwapPuzzle{.frmArr = {2, 1, 3},
                                .crctArr = {1, 2, 3},
-                               .nextArr = inRows(3),
-                               .solved = level.flags().solved,
-                               .tiles = "hit",
-                               .pieces = "s",
-                               .slideHoldsOnlyTheBoard = true}});
+                               .moves = TwoTaps{.nextArr = inRows(3)},
+                               .pictures = TravellingPieces{.places = "hit", .pieces = "s"},
+                               .slideHoldsOnlyTheBoard = true,
+                               .solved = level.flags().solved}});
     });
     Clip& door = sketch.clip()["door"];
     tap(key(2));
@@ -216,19 +215,62 @@ TEST_F(Mechanisms, PiecesTravelBetweenThePlacesThatTakeTheTaps) {
 
 constexpr int empty = 3;
 
+TEST_F(Mechanisms, EachWayOfChoosingAMoveMakesOnlyItsOwnMoves) {
+    struct Case {
+        std::string way;
+        std::vector<int> start;
+        std::variant<TwoTaps, OneTap, Arrows> moves;
+        std::vector<int> taps;
+        std::vector<int> faces;
+    };
+    const std::vector<Case> cases{
+        // Neither a piece hemmed in by pieces nor a gap can be selected, and a selected piece stays so.
+        {"into a gap", {1, 2, empty}, TwoTaps{.nextArr = inRows(3)}, {1, 3, 2, 1, 3}, {1, empty, 2}},
+        {"into a gap at one tap", {1, empty, 2}, OneTap{.nextArr = inRows(3)}, {1}, {empty, 1, 2}},
+        {"a selection kept", {2, 1, 3}, TwoTaps{.nextArr = inRows(3)}, {1, 3, 2}, {1, 2, 3}},
+        {"a selection dropped",
+         {2, 1, 3},
+         TwoTaps{.nextArr = inRows(3), .deselectsAfter = 100},
+         {1, 3, 3, 2},
+         {2, 3, 1}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.way);
+        SketchLevel& sketch = level(tiles, [&](SketchLevel& level) {
+            level.prop(
+                "main", "door",
+                {SwapPuzzle{.frmArr = entry.start,
+                            .crctArr = {1, 2, 3},
+                            .emptyFace = entry.start == std::vector{2, 1, 3} ? std::nullopt : std::optional(empty),
+                            .moves = entry.moves,
+                            .solved = level.flags().solved}});
+        });
+        for (const int number : entry.taps) {
+            tap(key(number));
+            wait(500);
+        }
+        Clip& door = sketch.clip()["door"];
+        EXPECT_EQ(facesOf(door), entry.faces);
+        const bool solved = entry.faces == std::vector{1, 2, 3};
+        EXPECT_EQ(bool(sketch.flags().solved), solved);
+        EXPECT_EQ(door["m1"].hasPointerHandler(), !solved) << "a solved board takes no more taps";
+    }
+}
+
 TEST_F(Mechanisms, ArrowsSteerTheSelectedTileAloneIntoAnEmptyCell) {
     const std::string box = R"(<g name="door" frames="3">
         <use name="m1" href="#box" frames="3"/><use name="m2" href="#box" x="100" frames="3"/>
         <use name="m3" href="#box" x="200" frames="3"/>
         <use name="r1" href="#box" y="200"/><use name="r2" href="#box" x="100" y="200"/></g>)";
     SketchLevel& sketch = level(box, [](SketchLevel& level) {
-        level.prop("main", "door",
-                   {SwapPuzzle{.frmArr = {empty, 1, 2},
-                               .crctArr = {1, 2, empty},
-                               .solved = level.flags().solved,
-                               .emptyFace = empty,
-                               .arrows = {"r1", "r2"},
-                               .steer = [](int from, int arrow) { return from + (arrow == 1 ? -1 : 1); }}});
+        level.prop(
+            "main", "door",
+            {SwapPuzzle{.frmArr = {empty, 1, 2},
+                        .crctArr = {1, 2, empty},
+                        .emptyFace = empty,
+                        .moves = Arrows{.names = {"r1", "r2"},
+                                        .steer = [](int from, int arrow) { return from + (arrow == 1 ? -1 : 1); }},
+                        .solved = level.flags().solved}});
     });
     Clip& door = sketch.clip()["door"];
     const Point left{50, 250};

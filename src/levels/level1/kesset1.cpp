@@ -268,11 +268,10 @@ void Kesset1::describeLocks() {
     // The fruit tiles, whose clue is the jar holder
     closeUp("f42", {SwapPuzzle{.frmArr = {1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5},
                                .crctArr = {5, 4, 3, 2, 1, 3, 5, 4, 1, 2, 4, 3, 2, 5, 1},
-                               .nextArr = inRows(5),
+                               .moves = TwoTaps{.nextArr = inRows(5), .deselectsAfter = 200},
+                               .glow = {.strength = 3},
                                .gate = jars_.complete(),
-                               .solved = v.swap,
-                               .deselectsAfter = 200,
-                               .glow = {.strength = 3}},
+                               .solved = v.swap},
                     Offer{"key", key}});
 }
 

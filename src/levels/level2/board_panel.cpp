@@ -1,6 +1,7 @@
 #include "level2/board_panel.h"
 
 #include "framework/level.h"
+#include "framework/lock.h"
 #include "framework/mechanisms.h"
 
 namespace pellivant::level2 {
@@ -11,7 +12,11 @@ constexpr int cells = 13;
 class Switchboard {
 public:
     Switchboard(Prop& prop, BoardPanel rules)
-        : prop_(prop), rules_(std::move(rules)), latch_(prop.latch(rules_.solved, {.to = prop.rest()})) {
+        : prop_(prop), rules_(std::move(rules)),
+          // The panel listens to the stage it is at, so its sign follows that stage's clues.
+          lock_(prop, {.gate = [this] { return !nextStage() || nextStage()->gate.holds(); },
+                       .solved = rules_.solved,
+                       .opening = {.to = prop.rest()}}) {
         prop.always([this] { showStages(); });
         prop.at(prop.rest(), [this] {
             if (nextStage())
@@ -50,7 +55,7 @@ private:
         cell(number).show(2);
         taps_.push_back(number);
         const BoardPanel::Stage* stage = nextStage();
-        if (!stage || !std::ranges::is_permutation(taps_, stage->cells) || !stage->gate.holds())
+        if (!stage || !std::ranges::is_permutation(taps_, stage->cells) || !lock_.gateHolds())
             return;
         prop_.level.DisabledFunc(prop_.clip);
         stage->passed.set();
@@ -60,14 +65,14 @@ private:
             prop_.clip.after(700, [this] { StartFun(); });
             return;
         }
-        latch_.release(); // at the tap that passes the last stage; the box opens after it
+        lock_.release(); // at the tap that passes the last stage; the box opens after it
         prop_.clip.after(500, [this] { CheckFun(); });
     }
 
-    /// All stages are passed.
+    /// All stages are passed. The lock gives way by a box of its own, which opens after a pause.
     void CheckFun() {
         prop_.level.DisabledFunc(prop_.clip);
-        latch_.release();
+        lock_.release();
         for (int number = 1; number <= cells; ++number) {
             cell(number).show(1);
             cell(number).disarm();
@@ -81,7 +86,7 @@ private:
 
     Prop& prop_;
     BoardPanel rules_;
-    Latch latch_;
+    Lock lock_;
     std::vector<int> taps_;
 };
 
@@ -93,11 +98,6 @@ void BoardPanel::operator()(Prop& prop) const {
         box.restsOn("a3", open);
     };
     prop.cast("box", {opens, Reveals{boxOpened}, inBox});
-    // The panel listens to the stage it is at, so its sign follows that stage's clues.
-    showClueSign(prop, [stages = stages] {
-        const auto next = std::ranges::find_if(stages, [](const Stage& stage) { return !stage.passed.isSet(); });
-        return next == stages.end() || next->gate.holds();
-    });
     prop.clip.attach<Switchboard>(prop, *this);
 }
 

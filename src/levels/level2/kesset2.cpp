@@ -210,7 +210,9 @@ void Kesset2::describeMachines() {
              Keyhole{.item = pestkill, .used = v.pestkill_hitted, .zone = "mchit2", .rearm = 500},
              Reveals{v.NumberClue}});
     // The slide viewer
-    closeUp("f11", "box1", {LensViewer{.lens = lens, .tried = v.lens_hitted, .seen = v.LensClue}});
+    closeUp(
+        "f11", "box1",
+        {Viewer{.item = lens, .tried = v.lens_hitted, .seen = v.LensClue, .reminder = "afterglow", .lentFor = 4000}});
     copy("f1", "viewerCopy", {[this](Prop& viewer) {
              viewer.always([this, &viewer] { viewer.clip["afterglow"].setVisible(v.LensClue); });
          }});
@@ -291,16 +293,14 @@ void Kesset2::describeLocks() {
     // The tiles s1 to s8 ride two rails of four, and the fixed zones hit1 to hit8 above them take the taps.
     closeUp("f24", {SwapPuzzle{.frmArr = {3, 1, 4, 2, 8, 6, 5, 7},
                                .crctArr = {1, 2, 3, 4, 5, 6, 7, 8},
-                               .nextArr = inRows(4),
-                               .gate = v.ScrollClue,
-                               .solved = v.ScrollDone,
-                               .opensAfter = 400,
-                               .tiles = "hit",
-                               .pieces = "s",
-                               .deselectsAfter = 200,
+                               .moves = TwoTaps{.nextArr = inRows(4), .deselectsAfter = 200},
+                               .pictures = TravellingPieces{.places = "hit", .pieces = "s"},
+                               .glow = {.colour = 0xFFFF00, .blur = 2, .strength = 5},
                                .slideSeconds = 0.5,
                                .slideHoldsOnlyTheBoard = true,
-                               .glow = {.colour = 0xFFFF00, .blur = 2, .strength = 5}},
+                               .gate = v.ScrollClue,
+                               .solved = v.ScrollDone,
+                               .opensAfter = 400},
                     Offer{"bulb", bulb}});
     // The room sums the board up on frames of its own: open, then with its key box open, then with the key taken.
     const auto summedUpInRoom = [this](Prop& prop) {
@@ -323,10 +323,20 @@ void Kesset2::describePages() {
     page(2, "box1",
          {Keyhole{.item = pencil1, .used = v.pencil1_hitted, .rearm = 500}, Reveals{v.PaperClue}, turnsIcon(paper1)});
     page(3, {Reveals{v.Board3Clue}});
+    // Each glass plays its own viewer, and what that showed is noted on the page.
+    const auto glassViewer = [](int number, ItemId glass, Flag& tried, Flag& seen) {
+        return Viewer{.item = glass,
+                      .tried = tried,
+                      .seen = seen,
+                      .viewer = numbered("gs", number),
+                      .reminder = numbered("noted", number),
+                      .lentFor = 1200,
+                      .holdsInputUntilBack = true};
+    };
     page(4, "box1",
-         {GlassViewer{1, glass1, v.glass1_hitted, v.Glass1Clue}, GlassViewer{2, glass2, v.glass2_hitted, v.Glass2Clue},
-          GlassViewer{3, glass3, v.glass3_hitted, v.Glass3Clue},
-          GlassViewer{4, glass4, v.glass4_hitted, v.Glass4Clue}});
+         {glassViewer(1, glass1, v.glass1_hitted, v.Glass1Clue), glassViewer(2, glass2, v.glass2_hitted, v.Glass2Clue),
+          glassViewer(3, glass3, v.glass3_hitted, v.Glass3Clue),
+          glassViewer(4, glass4, v.glass4_hitted, v.Glass4Clue)});
     page(5, {Reveals{v.Board1Clue}});
     page(6, {Lid{.opened = v.open2, .child = "open2"}, Reveals{v.ScrollClue}, turnsIcon(scroll1)});
     page(7, {Reveals{v.Board2Clue}});

@@ -5,57 +5,48 @@
 namespace pellivant::level2 {
 namespace {
 
-constexpr Milliseconds lensLentFor = 4000;
-constexpr Milliseconds glassLentFor = 1200;
 constexpr Milliseconds returnFlight = 100;
+constexpr int atRest = 1;
 
 } // namespace
 
-void LensViewer::operator()(Prop& prop) const {
+void Viewer::operator()(Prop& prop) const {
     Level& level = prop.level;
-    Clip& viewer = prop.clip;
-    // At rest only, so that the slide still fades in while the lens shows it.
-    prop.always([&viewer, seen = seen] { viewer["afterglow"].setVisible(seen.isSet() && viewer.frame() == 1); });
-    prop.playsLocked("a2", penultimateFrame, finalFrame);
-    prop.at(finalFrame, [&viewer] { viewer.show(1); });
-    // The clue counts as seen from the moment the lens is laid on, so that no end of the application can lose it.
-    const auto look = [&level, &viewer, tried = tried, seen = seen] {
-        tried.set();
-        seen.set();
-        viewer.play("a2");
-        viewer.after(lensLentFor, [&level] { level.hand.giveBack(); }); // LensFun
+    Clip& clip = prop.clip;
+    const auto shown = [&clip, name = viewer]() -> Clip& { return name.empty() ? clip : clip[name]; };
+    // At rest only, so that a slide still fades in while the viewer shows it.
+    const Action remind = [&clip, shown, reminder = reminder, seen = seen] {
+        clip[reminder].setVisible(seen.isSet() && shown().shows(atRest));
     };
-    level.hand.accept(viewer, {.item = lens, .effect = look, .lends = true});
-}
-
-void GlassViewer::operator()(Prop& prop) const {
-    Level& level = prop.level;
-    Clip& page = prop.clip;
-    const std::string name = numbered("gs", number);
-    const Action note = [&page, noted = numbered("noted", number), seen = seen] {
-        page[noted].setVisible(seen.isSet());
-    };
-    prop.always(note);
-    page.cast(name, [note](Clip& viewer) {
-        viewer.script(finalFrame, [&viewer, note] {
-            note();
-            viewer.show(1);
+    prop.always(remind);
+    const Role plays = [&level, remind](Clip& playing) {
+        playing.script("a2", [&level, &playing] { level.DisabledFunc(playing); });
+        playing.script(penultimateFrame, [&level, &playing] { level.EnabledFunc(playing); });
+        playing.script(finalFrame, [&playing, remind] {
+            playing.show(atRest);
+            remind();
         });
-    });
-    // Seen from the moment the glass is laid on, as the lens; the note appears once the glass has shown it.
-    const auto look = [&level, &page, name, tried = tried, seen = seen] {
-        level.DisabledFunc(page);
-        tried.set();
-        seen.set();
-        page[name].play("a2");
-        page.after(glassLentFor, [&level] { level.hand.giveBack(); }); // GlassFun
-        page.after(glassLentFor + returnFlight, [&level, &page] { level.EnabledFunc(page); });
     };
-    level.hand.accept(page, {.item = glass,
-                             .when = [&page, name] { return page[name].shows("a1"); },
+    if (viewer.empty())
+        plays(clip);
+    else
+        clip.cast(viewer, plays);
+
+    const auto look = [&level, &clip, shown, self = *this] {
+        if (self.holdsInputUntilBack)
+            level.DisabledFunc(clip);
+        self.tried.set();
+        self.seen.set();
+        shown().play("a2");
+        clip.after(self.lentFor, [&level] { level.hand.giveBack(); });
+        if (self.holdsInputUntilBack)
+            clip.after(self.lentFor + returnFlight, [&level, &clip] { level.EnabledFunc(clip); });
+    };
+    level.hand.accept(clip, {.item = item,
+                             .when = [shown] { return shown().shows(atRest); },
                              .effect = look,
                              .lends = true,
-                             .rearm = glassLentFor + returnFlight});
+                             .rearm = holdsInputUntilBack ? std::optional(lentFor + returnFlight) : std::nullopt});
 }
 
 } // namespace pellivant::level2

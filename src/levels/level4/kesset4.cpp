@@ -168,11 +168,11 @@ void Kesset4::describeLocks() {
     // The tile puzzle hides the switch of the lamp, in whose light the music symbols show.
     closeUp("f12", {SwapPuzzle{.frmArr = board({{2, 1}, {17, 3}, {24, 4}, {31, 2}}),
                                .crctArr = board({{6, 1}, {7, 3}, {18, 2}, {33, 4}}),
-                               .nextArr = inGrid(6),
+                               .emptyFace = emptyCell,
+                               .moves = TwoTaps{.nextArr = inGrid(6)},
                                .solved = v.star_puzzle,
                                .opening = {.to = 15},
-                               .opensAfter = 200,
-                               .emptyFace = emptyCell},
+                               .opensAfter = 200},
                     Lid{.opened = v.switch_click, .opening = {.inputOn = finalFrame}}, LeadsTo{"f1"}});
     closeUp("f13", {Follows{v.switch_click}, Reveals{v.music_symbols_seen}});
 

@@ -319,10 +319,10 @@ void Kesset5::describePuzzles() {
                               .opening = {.to = 2}},
                       SwapPuzzle{.frmArr = {1, 1, 3, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 1, 2, 2, 3, 3, 3, 3, 3, 3, 3, 2},
                                  .crctArr = {1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3},
-                                 .nextArr = onRingsAndSpokes,
+                                 .moves = TwoTaps{.nextArr = onRingsAndSpokes},
+                                 .glow = {.strength = 3},
                                  .solved = v.puzzle_solved,
-                                 .opening = lockedToTheEnd(),
-                                 .glow = {.strength = 3}},
+                                 .opening = lockedToTheEnd()},
                       Offer{"pt2", chain}};
     // The rules beside the board go up when the balls are in and the tiles can move, and come down as soon as it
     // opens.

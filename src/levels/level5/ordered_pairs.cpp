@@ -1,7 +1,7 @@
 #include "level5/ordered_pairs.h"
 
 #include "framework/item.h"
-#include "framework/mechanisms.h"
+#include "framework/lock.h"
 
 #include <utility>
 
@@ -15,8 +15,8 @@ constexpr Milliseconds turnsBackAfter = 200;
 class CardTable {
 public:
     CardTable(Prop& prop, OrderedPairs rules)
-        : clip_(prop.clip), rules_(std::move(rules)), latch_(prop.latch(rules_.solved, {})) {
-        latch_.whenWaiting([this] { fun1(); });
+        : clip_(prop.clip), rules_(std::move(rules)), lock_(prop, {.gate = rules_.gate, .solved = rules_.solved}) {
+        lock_.whenWaiting([this] { fun1(); });
     }
 
 private:
@@ -26,7 +26,7 @@ private:
     /// Arms the cards.
     void fun1() {
         for (int n = 1; n <= 2 * rules_.pairs; ++n)
-            card(n).arm(Event::click, [this, n] { fun2(n); });
+            lock_.control(card(n)).arm(Event::click, [this, n] { fun2(n); });
     }
 
     /// A tap on a card.
@@ -39,7 +39,7 @@ private:
             return;
         }
         clip2 = number;
-        if (isDue(clip1) && isDue(clip2) && rules_.gate.holds())
+        if (isDue(clip1) && isDue(clip2) && lock_.gateHolds())
             accept();
         else
             clip_.after(turnsBackAfter, [this] { turnBack(); });
@@ -62,12 +62,12 @@ private:
     void checkFun() {
         clip1 = clip2 = 0;
         if (count == rules_.pairs)
-            latch_.open();
+            lock_.giveWay();
     }
 
     Clip& clip_;
     OrderedPairs rules_;
-    Latch latch_;
+    Lock lock_;
     int clip1 = 0; ///< the first card of the pending pair, if any
     int clip2 = 0; ///< and the second
     int count = 0; ///< the pairs found
@@ -76,7 +76,6 @@ private:
 } // namespace
 
 void OrderedPairs::operator()(Prop& prop) const {
-    showClueSign(prop, gate);
     prop.clip.attach<CardTable>(prop, *this);
 }
 

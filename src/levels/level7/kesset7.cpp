@@ -146,12 +146,11 @@ void Kesset7::describePages() {
     page(7, {Replays{ball, v.ball_hit}});
     page(9, {SwapPuzzle{.frmArr = {2, 3, 4, 5, 6, 1},
                         .crctArr = {5, 6, 1, 2, 3, 4},
-                        .nextArr = [](int from, int to) { return from % 2 != to % 2; },
-                        .gate = v.click16,
-                        .solved = v.puzzle,
                         .emptyFace = 1,
-                        .slidesAtOneTap = true,
-                        .glow = {.colour = 0xFFFFFF, .blur = 7}},
+                        .moves = OneTap{.nextArr = [](int from, int to) { return from % 2 != to % 2; }},
+                        .glow = {.colour = 0xFFFFFF, .blur = 7},
+                        .gate = v.click16,
+                        .solved = v.puzzle},
              Offer{"finalkey", finalkey}});
 }
 
@@ -248,16 +247,16 @@ void Kesset7::describePuzzles() {
                                         pressInTurn(pebble, entry, 5, v.click14);
                                     }},
                     Offer{"spanner", spanner}});
-    closeUp("f18", {SwapPuzzle{.frmArr = {4, 5, 1, 6, 2, 3},
-                               .crctArr = {1, 2, 3, 4, 5, 6},
-                               .nextArr = std::not_equal_to<>(),
-                               .gate = v.click17,
-                               .solved = v.swap1,
-                               .deselectsAfter = 200,
-                               .testsOnDeselecting = true,
-                               .raisesTappedTile = true,
-                               .glow = {.strength = 3}},
-                    Offer{"blue", blueTin}});
+    closeUp("f18",
+            {SwapPuzzle{
+                 .frmArr = {4, 5, 1, 6, 2, 3},
+                 .crctArr = {1, 2, 3, 4, 5, 6},
+                 .moves = TwoTaps{.nextArr = std::not_equal_to<>(), .deselectsAfter = 200, .testsOnDeselecting = true},
+                 .pictures = FaceTiles{.raisesTappedTile = true},
+                 .glow = {.strength = 3},
+                 .gate = v.click17,
+                 .solved = v.swap1},
+             Offer{"blue", blueTin}});
 }
 
 void Kesset7::describeDoors() {

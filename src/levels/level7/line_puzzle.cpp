@@ -1,7 +1,7 @@
 #include "level7/line_puzzle.h"
 
 #include "framework/item.h"
-#include "framework/mechanisms.h"
+#include "framework/lock.h"
 
 #include <utility>
 
@@ -14,11 +14,12 @@ class Stroke {
 public:
     // The opening leaves input on.
     Stroke(Prop& prop, LinePuzzle rules)
-        : clip_(prop.clip), rules_(std::move(rules)), latch_(prop.latch(rules_.solved, {.inputOn = 2})) {
-        latch_.whenWaiting([this] {
+        : clip_(prop.clip), rules_(std::move(rules)),
+          lock_(prop, {.gate = rules_.gate, .solved = rules_.solved, .opening = {.inputOn = 2}}) {
+        lock_.whenWaiting([this] {
             for (int n = 1; n <= dotCount; ++n)
                 dot(n).setHandCursor(true);
-            clip_.on(Event::press, [this] { down5_fun(); });
+            lock_.control(clip_).on(Event::press, [this] { down5_fun(); });
         });
     }
 
@@ -49,6 +50,7 @@ private:
         clip_.on(Event::releaseAnywhere, [this] { up5_fun(); });
     }
 
+    /// The stroke goes on to the dot under the pointer.
     void move5_fun() {
         const int number = touchedDot();
         if (current_ != 0 && number != 0 && (number != current_ || !visited_.contains(number)))
@@ -60,15 +62,13 @@ private:
         clip_.off(Event::move);
         clip_.off(Event::releaseAnywhere);
         clip_.clearLines();
-        if (std::exchange(visited_, {}) != rules_.answer || !rules_.gate.holds())
-            return;
-        clip_.disarm();
-        latch_.open();
+        if (std::exchange(visited_, {}) == rules_.answer && lock_.gateHolds())
+            lock_.giveWay();
     }
 
     Clip& clip_;
     LinePuzzle rules_;
-    Latch latch_;
+    Lock lock_;
     std::set<int> visited_;
     int current_ = 0; ///< the dot reached last; it outlasts its stroke
 };
@@ -76,7 +76,6 @@ private:
 } // namespace
 
 void LinePuzzle::operator()(Prop& prop) const {
-    showClueSign(prop, gate);
     prop.clip.attach<Stroke>(prop, *this);
 }
 

@@ -1,7 +1,7 @@
 #include "level8/timing_puzzle.h"
 
 #include "framework/item.h"
-#include "framework/mechanisms.h"
+#include "framework/lock.h"
 
 #include <array>
 
@@ -14,10 +14,10 @@ constexpr std::array caughtOn{"star", "lightning", "moon", "sun"};
 class Indicators {
 public:
     Indicators(Prop& prop, const TimingPuzzle& puzzle)
-        : clip_(prop.clip), gate_(puzzle.gate), latch_(prop.latch(puzzle.solved, {})) {
-        latch_.whenWaiting([this] {
+        : clip_(prop.clip), lock_(prop, {.gate = puzzle.gate, .solved = puzzle.solved}) {
+        lock_.whenWaiting([this] {
             for (std::size_t i = 0; i < caughtOn.size(); ++i)
-                clip_[numbered("a", i + 1)].arm(Event::click, [this, i] { mcfun(i); });
+                lock_.control(clip_[numbered("a", i + 1)]).arm(Event::click, [this, i] { mcfun(i); });
         });
         // The room copy rests: the close-up starts afresh on every visit, and a still room should cost nothing.
         for (std::size_t i = 0; i < caughtOn.size() && !prop.live(); ++i)
@@ -30,24 +30,22 @@ private:
         Clip& tapped = clip_[numbered("a", index + 1)];
         Clip& running = clip_[numbered("b", index + 1)];
         tapped.show(running.frame());
-        if (tapped.label() != caughtOn[index] || !gate_.holds())
+        if (tapped.label() != caughtOn[index] || !lock_.gateHolds())
             return;
         running.stop();
         tapped.disarm();
         if (++caught_ == caughtOn.size())
-            latch_.open();
+            lock_.giveWay();
     }
 
     Clip& clip_;
-    Condition gate_;
-    Latch latch_;
+    Lock lock_;
     std::size_t caught_ = 0;
 };
 
 } // namespace
 
 void TimingPuzzle::operator()(Prop& prop) const {
-    showClueSign(prop, gate);
     prop.clip.attach<Indicators>(prop, *this);
 }
 

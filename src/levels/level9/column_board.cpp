@@ -1,7 +1,7 @@
 #include "level9/column_board.h"
 
 #include "framework/level.h"
-#include "framework/mechanisms.h"
+#include "framework/lock.h"
 
 namespace pellivant::level9 {
 namespace {
@@ -12,20 +12,21 @@ constexpr int emptyCell = 2;
 class Board {
 public:
     Board(Prop& prop, ColumnBoard rules)
-        : prop_(prop), rules_(std::move(rules)), latch_(prop.latch(rules_.solved, {.leadsTo = rules_.leadsTo})),
+        : prop_(prop), rules_(std::move(rules)),
+          lock_(prop, {.gate = rules_.gate, .solved = rules_.solved, .opening = {.leadsTo = rules_.leadsTo}}),
           raised_(rules_.answer.size()) {
-        latch_.whenWaiting([this] { arm(); });
+        lock_.whenWaiting([this] { arm(); });
     }
 
 private:
     void arm() {
         for (std::size_t i = 0; i < raised_.size(); ++i) {
             for (int column = 1; column <= columns; ++column) {
-                panel(i)[numbered("a", column)].on(Event::click, [this, i, column] {
+                lock_.control(panel(i)[numbered("a", column)]).on(Event::click, [this, i, column] {
                     if (column == firstRaised(i))
                         slide(i, numbered("a", column), numbered("b", column), -1);
                 });
-                panel(i)[numbered("b", column)].on(Event::click, [this, i, column] {
+                lock_.control(panel(i)[numbered("b", column)]).on(Event::click, [this, i, column] {
                     if (column == firstRaised(i) - 1)
                         slide(i, numbered("b", column), numbered("a", column), 1);
                 });
@@ -43,8 +44,8 @@ private:
         // The slide that solves the board is recorded as it is made, not when the cell has got there.
         std::vector raised = raised_;
         raised[index] += step;
-        if (raised == rules_.answer && rules_.gate.holds())
-            latch_.release();
+        if (raised == rules_.answer && lock_.gateHolds())
+            lock_.release();
         from.tween({.seconds = 0.4, .to = to.position()}, [this, index, step, &from, &to, home = from.position()] {
             panel(index).releaseInput(panel(index));
             from.moveTo(home);
@@ -55,22 +56,21 @@ private:
         });
     }
 
+    /// Opens once every panel stands as the answer says.
     void checkfun() {
-        if (raised_ != rules_.answer || !rules_.gate.holds())
-            return;
-        latch_.open();
+        if (raised_ == rules_.answer && lock_.gateHolds())
+            lock_.giveWay();
     }
 
     Prop& prop_;
     ColumnBoard rules_;
-    Latch latch_;
+    Lock lock_;
     std::vector<int> raised_;
 };
 
 } // namespace
 
 void ColumnBoard::operator()(Prop& prop) const {
-    showClueSign(prop, gate);
     prop.clip.attach<Board>(prop, *this);
 }
 

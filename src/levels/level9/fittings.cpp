@@ -1,7 +1,7 @@
 #include "level9/fittings.h"
 
 #include "framework/level.h"
-#include "framework/mechanisms.h"
+#include "framework/lock.h"
 
 namespace pellivant::level9 {
 
@@ -41,20 +41,21 @@ void Blind::operator()(Prop& prop) const {
 void Caps::operator()(Prop& prop) const {
     constexpr int caps = 4;
     // The padlock over the caps shows for itself whether they may be lifted yet, as a socket would.
-    const Latch latch = prop.latch(lifted, {.to = 2});
-    latch.whenWaiting([&clip = prop.clip, latch, gate = gate] {
+    Lock& lock = prop.clip.attach<Lock>(
+        prop, LockTerms{.gate = gate, .solved = lifted, .opening = {.to = 2}, .wearsSign = false});
+    lock.whenWaiting([&clip = prop.clip, &lock] {
         int& off = clip.attach<int>(0);
         for (int n = 1; n <= caps; ++n) {
             Clip& cap = clip[numbered("c", n)];
             Clip& picture = clip[numbered("a", n)];
             picture.setVisible(false);
-            if (!gate.holds())
+            if (!lock.gateHolds())
                 continue;
-            cap.arm(Event::click, [&cap, &picture, &off, latch] {
+            lock.control(cap).arm(Event::click, [&cap, &picture, &off, &lock] {
                 cap.setVisible(false);
                 picture.setVisible(true);
                 if (++off == caps)
-                    latch.open();
+                    lock.giveWay();
             });
         }
     });

@@ -146,11 +146,10 @@ void Kesset9::describeFurniture() {
     prop("main", "door",
          {SwapPuzzle{.frmArr = {5, 2, 1, 6, 3, 4},
                      .crctArr = {1, 0, 3, 4, 5, 0},
-                     .nextArr = inRows(6),
+                     .moves = TwoTaps{.nextArr = inRows(6), .deselectsAfter = 50},
+                     .glow = tileGlow,
                      .gate = v.puzzle2,
                      .solved = v.swap1,
-                     .deselectsAfter = 50,
-                     .glow = tileGlow,
                      .then = [this] { clip()["door.num"].show(2); }},
           within("num", {Follows{v.swap1, 2}, Lid{v.click40, {.to = 3}}, Keyhole{.item = pull, .used = v.pull_hit}})});
 
@@ -202,11 +201,10 @@ void Kesset9::describeFurniture() {
          {Keyhole{.item = pillow1, .used = v.pillow1_hit, .opening = {.to = "a3"}},
           SwapPuzzle{.frmArr = {1, 2, 3, 4, 5},
                      .crctArr = {5, 4, 3, 2, 1},
-                     .nextArr = inRows(5),
-                     .solved = v.puzzle2,
-                     .deselectsAfter = 200,
-                     .raisesTappedTile = true,
-                     .glow = tileGlow}});
+                     .moves = TwoTaps{.nextArr = inRows(5), .deselectsAfter = 200},
+                     .pictures = FaceTiles{.raisesTappedTile = true},
+                     .glow = tileGlow,
+                     .solved = v.puzzle2}});
     prop("f4", "tallyLid", {Lid{v.click7}});
     prop("f4", "bdoor", {Keyhole{.item = wire1, .used = v.wire_hit}, Offer{"paper2", paper2}});
     prop("f4", "hammerBox", {Follows{v.arrowdone}, Offer{"hammer", hammer}});

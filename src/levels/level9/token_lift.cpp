@@ -99,6 +99,7 @@ private:
         });
     }
 
+    /// Shows the tokens in the windows, and opens once each is in its place.
     void checkfun() {
         showWindows();
         if (tokens_ != goalTokens)
