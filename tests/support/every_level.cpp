@@ -127,7 +127,8 @@ TEST_P(EveryLevel, EveryGatedLockShowsWhetherItsClueHasBeenSeen) {
                 continue;
             for (const LockSign& gated : lockSigns(handset().level())) {
                 const std::string lock = label + " " + gated.lock;
-                if (gated.frame == 0 && !gated.seen)
+                // Undeclared, it is missed even where the walkthrough comes to it only after its clue.
+                if (!gated.declared || (gated.frame == 0 && !gated.seen))
                     unsigned_.insert(lock);
                 else if (gated.frame != 0 && ++signs && gated.frame != (gated.seen ? 2 : 1))
                     wrong.insert(lock +
@@ -135,8 +136,7 @@ TEST_P(EveryLevel, EveryGatedLockShowsWhetherItsClueHasBeenSeen) {
             }
         }
     }
-    if (signs == 0 && wrong.empty())
-        GTEST_SKIP() << "no lock of this level has a sign drawn yet";
+    EXPECT_GT(signs, 0) << "no sign was seen at all";
     EXPECT_TRUE(unsigned_.empty()) << "without a sign: " << Json(unsigned_).dump(1);
     EXPECT_TRUE(wrong.empty()) << Json(wrong).dump(1);
 }

@@ -12,6 +12,7 @@ class LevelContract;
 struct LockSign {
     std::string lock; ///< the lock clip's name
     bool seen;        ///< its gate holds
+    bool declared;    ///< its art declares a sign
     int frame;        ///< what its sign shows; 0 if it has none
 };
 
