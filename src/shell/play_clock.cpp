@@ -48,9 +48,13 @@ void PlayClock::updatePlate() {
     const bool inPlay = shell_.currentSWF && shell_.currentSWF->gametimeStart && !shell_.onFinalPage();
     Clip& plate = shell_.clip()["countdown"];
     plate.setInput(Input::off);
-    plate.setVisible(inPlay);
-    if (!inPlay) // or the next game would show this one's time until its first tick
+    // It tells the time from the moment it shows, or a continued game would show an empty plate until its first tick,
+    // and the next game this one's time.
+    if (inPlay && !plate.visible())
+        plate["SampTxt"].setText(std::to_string(shell_.currentSWF->timeCnt));
+    if (!inPlay)
         plate["SampTxt"].setText("");
+    plate.setVisible(inPlay);
 }
 
 // The network pause holds the clock only once its pop-up is up.

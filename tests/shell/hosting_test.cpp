@@ -50,6 +50,7 @@ TEST_F(HostingTest, ContinueIsWiredOnlyWithAStoredGameAndGoesOnFromItsClock) {
 
     open(1);
     tap("loadbtn");
+    EXPECT_EQ(clip("SampTxt").text(), "477") << "before its first tick";
     wait(1000);
     EXPECT_EQ(level().score, 28);
     EXPECT_EQ(clip("SampTxt").text(), "476");
