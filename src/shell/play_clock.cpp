@@ -48,9 +48,10 @@ void PlayClock::updatePlate() {
     const bool inPlay = shell_.currentSWF && shell_.currentSWF->gametimeStart && !shell_.onFinalPage();
     Clip& plate = shell_.clip()["countdown"];
     plate.setInput(Input::off);
-    plate.setVisible(inPlay);
     if (!inPlay) // or the next game would show this one's time until its first tick
         plate["SampTxt"].setText("");
+    // The number is first written by the first tick; until then an empty badge would look broken.
+    plate.setVisible(inPlay && !plate["SampTxt"].text().empty());
 }
 
 // The network pause holds the clock only once its pop-up is up.
@@ -75,6 +76,7 @@ void PlayClock::timerFun() {
         return;
     --level.timeCnt;
     shell_.clip()["countdown.SampTxt"].setText(std::to_string(level.timeCnt));
+    updatePlate();
     if (level.timeCnt <= 0) // running out of time costs nothing
         initAds();
 }

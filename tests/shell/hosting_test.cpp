@@ -37,7 +37,10 @@ TEST_F(HostingTest, ContinueIsWiredOnlyWithAStoredGameAndGoesOnFromItsClock) {
     EXPECT_FALSE(clip("loadbtn").hasPointerHandler());
     EXPECT_FALSE(clip("SampTxt").shown());
     startPlay();
-    wait(3000);
+    EXPECT_FALSE(clip("countdown").shown()) << "no empty badge before the first tick writes its number";
+    wait(1000);
+    EXPECT_TRUE(clip("countdown").shown());
+    wait(2000);
     EXPECT_TRUE(clip("SampTxt").shown());
     EXPECT_EQ(clip("SampTxt").text(), "477");
 
@@ -50,6 +53,7 @@ TEST_F(HostingTest, ContinueIsWiredOnlyWithAStoredGameAndGoesOnFromItsClock) {
 
     open(1);
     tap("loadbtn");
+    EXPECT_FALSE(clip("countdown").shown());
     wait(1000);
     EXPECT_EQ(level().score, 28);
     EXPECT_EQ(clip("SampTxt").text(), "476");
