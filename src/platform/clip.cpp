@@ -53,6 +53,10 @@ void Clip::mayReach(std::string_view name) const {
                        "', which the code looks for");
 }
 
+Clip& Clip::broughtOn() {
+    return layer_ ? parent_->broughtOn() : *this;
+}
+
 Clip& Clip::operator[](std::string_view path) const {
     if (Clip* clip = find(path))
         return *clip;
@@ -94,7 +98,7 @@ void Clip::bringToFront() {
 void Clip::discard() {
     settle();
     if (layer_)
-        layer_->lastShown = frame_;
+        parent_->broughtOn().lastShown_[layer_] = frame_;
     discarded_ = true;
     frameTimer_ = 0;
     stage_.forget(*this);

@@ -5,6 +5,7 @@
 #include "platform/scheduler.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -259,6 +260,8 @@ private:
 
     /// Throws unless the art declares a child of this name, where the assets check that.
     void mayReach(std::string_view name) const;
+    /// This clip or the nearest ancestor that the art did not place: the one that brought the art onto the stage.
+    Clip& broughtOn();
     void goTo(int frame);
     Milliseconds framePeriod() const { return 1000 / data_.rate; }
     bool looksDifferent(int frame, int other, bool seen = true) const;
@@ -289,6 +292,10 @@ private:
     const ClipData& data_;
     Clip* parent_;
     const Layer* layer_ = nullptr; ///< of the parent; none for an added child
+    /// For a clip that brought its art onto the stage (an added child, or the stage's root): the frame that each clip
+    /// of that art showed when it was last taken down, by its layer. They are what the screens ahead are likely to show
+    /// of it again, since levels show their props as they were left. The art outlasts this clip, which keeps them.
+    std::map<const Layer*, int> lastShown_;
     std::string name_;
     std::vector<Entry> entries_; ///< back to front
     unsigned raised_ = 0;        ///< children with a higher number lie in front of the art's order

@@ -33,9 +33,13 @@ public:
 
     bool opaque() const { return shapeFile.empty() && !texture.empty(); }
     bool covers(Point point) const;
+    /// What tells its pixels from those of any other picture: the baker names a texture after what it shows, so
+    /// pictures of one key look alike, even in the art of different levels.
+    std::string textureKey() const { return texture.filename(); }
 
 private:
-    mutable std::optional<Shape> shape_; ///< read when first needed
+    /// Read from `shapeFile` when first needed, and the same whenever it is read.
+    mutable std::optional<Shape> shape_;
 };
 
 struct TextStyle {
@@ -70,9 +74,6 @@ struct Layer {
     bool light = false;
     std::optional<Rect> window; ///< in the parent's coordinates
     std::vector<Pose> motion;   ///< keyframed, from `first` to `last`; empty if it stands still
-    /// The frame that its clip showed when it was last taken down, if it has been: what the screens ahead are likely
-    /// to show of it again, since levels show their props as they were left.
-    mutable int lastShown = 0;
 
     bool standsOn(int frame) const { return frame >= first && frame <= last; }
     Pose motionAt(int frame) const { return motion.empty() ? Pose{} : motion[frame - first]; }

@@ -1,5 +1,6 @@
 #include "platform/stage.h"
 
+#include <map>
 #include <unordered_set>
 
 namespace pellivant {
@@ -19,14 +20,16 @@ void collect(Clip& clip, std::vector<Clip*>& clips) {
         collect(*child, clips);
 }
 
-void collect(const Layer& layer, std::vector<const Picture*>& pictures) {
+/// What a layer would show, its clip on the frame that it was last taken down on, or else the frame it starts on.
+void collect(const Layer& layer, const std::map<const Layer*, int>& lastShown, std::vector<const Picture*>& pictures) {
     if (layer.picture && !layer.picture->texture.empty())
         pictures.push_back(layer.picture);
     if (layer.clip && !layer.hidden) {
-        const int frame = layer.lastShown != 0 ? layer.lastShown : layer.startFrame;
+        const auto shown = lastShown.find(&layer);
+        const int frame = shown != lastShown.end() ? shown->second : layer.startFrame;
         for (const Layer& inner : layer.clip->layers)
             if (inner.standsOn(frame))
-                collect(inner, pictures);
+                collect(inner, lastShown, pictures);
     }
 }
 
@@ -120,21 +123,21 @@ std::vector<const Picture*> Stage::upcomingPictures() const {
     std::vector<Clip*> everyone;
     collect(*root_, everyone);
     std::vector<const Picture*> pictures;
-    for (const Clip* clip : everyone) {
+    for (Clip* clip : everyone) {
         // Keyframes tell an animation from a clip whose frames are whole screens.
         const auto& layers = clip->data_.layers;
         if (clip->shown() && std::ranges::any_of(layers, [](const Layer& layer) { return !layer.motion.empty(); }))
             for (const Layer& layer : layers)
                 if (layer.last > clip->frame())
-                    collect(layer, pictures);
+                    collect(layer, clip->broughtOn().lastShown_, pictures);
     }
     // What stands on this frame too may be hidden now, like the arrows in a close-up.
-    for (const Clip* clip : everyone)
+    for (Clip* clip : everyone)
         if (clip->shown())
             for (const int frame : clip->nextFrames_)
                 for (const Layer& layer : clip->data_.layers)
                     if (layer.standsOn(frame))
-                        collect(layer, pictures);
+                        collect(layer, clip->broughtOn().lastShown_, pictures);
     std::unordered_set<const Picture*> seen;
     std::erase_if(pictures, [&](const Picture* picture) { return !seen.insert(picture).second; });
     return pictures;

@@ -216,6 +216,12 @@ TEST_F(Timeline, LooksAheadAtAPropAsItWasLeft) {
     level["drawer"].show(2);
     level.show(1);
     EXPECT_EQ(upcoming(), std::vector{Rect(200, 0, 100, 100)});
+
+    // The art is shared, and what one game did with it is no guide to another.
+    Stage other;
+    other.root().add(assets.timeline("sketch"), "sketch").mayGoTo(2);
+    ASSERT_EQ(other.upcomingPictures().size(), 1U);
+    EXPECT_EQ(other.upcomingPictures()[0]->solid, Rect(0, 0, 100, 100));
 }
 
 } // namespace
