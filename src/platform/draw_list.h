@@ -12,8 +12,6 @@ namespace pellivant {
 struct Text {
     const TextStyle* style;
     std::string words;
-
-    friend bool operator==(const Text&, const Text&) = default;
 };
 
 /// A straight line with round ends.
@@ -33,11 +31,10 @@ struct DrawItem {
     double alpha = 1;
     std::optional<Rect> window;       ///< nothing is painted outside it
     std::optional<Colour> silhouette; ///< only the picture's alpha is painted, in this colour: part of a glow
-
-    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
-/// Back to front.
+/// Back to front. It points into the art, which may be let go once the screen has moved on, and another picture come
+/// to the same address: so a list is painted as it is made, and never kept to be compared with a later one.
 using DrawList = std::vector<DrawItem>;
 
 } // namespace pellivant

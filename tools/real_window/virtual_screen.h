@@ -15,6 +15,8 @@ public:
     VirtualScreen();
     ~VirtualScreen();
 
+    /// For DISPLAY.
+    const std::string& name() const { return name_; }
     /// The command, made to run on this screen.
     std::string showing(const std::string& command) const { return "env DISPLAY=" + name_ + " " + command; }
     void xdotool(const std::string& arguments) const;

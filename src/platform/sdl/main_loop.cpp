@@ -81,6 +81,10 @@ void MainLoop::pass() {
     const bool news = heard || busy || std::exchange(wasBusy_, busy);
     if (news)
         window_.setCursor(stage_.cursor());
+    // The stage's flag, which costs nothing to ask, decides whether to paint: a pass for a pointer that moves over
+    // nothing, or for timers and checks that change nothing on show, lists and paints nothing. When it says that the
+    // picture has changed, it nearly always has. Of the picture, the software canvas then paints and sends only the
+    // strokes that differ from the one before; a graphics card paints it whole.
     stale_ = stage_.takeChanged() || stale_;
     if (!stale_ || minimised_ || quitting_)
         return;

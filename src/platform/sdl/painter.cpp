@@ -7,19 +7,18 @@ namespace pellivant {
 namespace {
 
 Recipe recipeFor(const Picture& picture, bool silhouette) {
-    // The baker names a file after its content, so levels share the textures of the art that they share.
-    const std::string name = picture.texture.filename();
+    const std::string key = picture.textureKey();
     const auto bytes = [&picture] { return imageBytes(picture.texture); };
     if (silhouette)
-        return {"silhouette " + name, [&picture] { return whitened(loadImage(picture.texture, picture.alphaFile)); },
+        return {"silhouette " + key, [&picture] { return whitened(loadImage(picture.texture, picture.alphaFile)); },
                 bytes};
-    return {name, [&picture] { return loadImage(picture.texture, picture.alphaFile); }, bytes};
+    return {key, [&picture] { return loadImage(picture.texture, picture.alphaFile); }, bytes};
 }
 
 /// The same as a picture's plain recipe, for one that may still wait on the other thread after the art of its screen
 /// has been let go: it holds its own file names.
 Recipe lastingRecipeFor(const Picture& picture) {
-    return {picture.texture.filename(),
+    return {picture.textureKey(),
             [texture = picture.texture, alpha = picture.alphaFile] { return loadImage(texture, alpha); },
             [texture = picture.texture] { return imageBytes(texture); }};
 }
@@ -57,13 +56,16 @@ void Painter::paint(const DrawList& list) {
 }
 
 void Painter::lookAhead(const std::vector<const Picture*>& pictures) {
-    if (pictures == ahead_) // as after most frames
+    // By their keys, since those given before may have been let go since, and their memory given to others.
+    if (std::ranges::equal(pictures, ahead_, {}, &Picture::textureKey)) // as after most frames
         return;
-    ahead_ = pictures;
+    ahead_.clear();
     std::vector<Recipe> recipes;
     recipes.reserve(pictures.size());
-    for (const Picture* picture : pictures)
+    for (const Picture* picture : pictures) {
         recipes.push_back(lastingRecipeFor(*picture));
+        ahead_.push_back(recipes.back().key);
+    }
     textures_.lookAhead(recipes);
 }
 

@@ -35,7 +35,7 @@ private:
     Canvas& canvas_;
     Fonts fonts_;
     TextureCache textures_;
-    std::vector<const Picture*> ahead_; ///< as last given to `lookAhead`
+    std::vector<std::string> ahead_; ///< the keys of what was last given to `lookAhead`
 };
 
 } // namespace pellivant

@@ -73,27 +73,24 @@ Window::Window(const Assets& assets)
     SDL_ShowWindow(window_.get());
 }
 
-void Window::show(DrawList list) {
-    if (list == shown_)
-        return;
+void Window::show(const DrawList& list) {
     if (renderer_) {
         painter_.paint(list);
         SDL_RenderPresent(renderer_.get());
-        shown_ = std::move(list);
         return;
     }
     SDL_Surface* screen = orThrow(SDL_GetWindowSurface(window_.get()), "cannot draw in the window");
     softCanvas_.resize(screen->w, screen->h);
     painter_.paint(list);
-    if (!shown_) {
+    if (!screenIsWhole_) {
         SDL_BlitSurface(&softCanvas_.image(), nullptr, screen, nullptr);
         SDL_UpdateWindowSurface(window_.get());
+        screenIsWhole_ = true;
     } else if (const std::vector<SDL_Rect>& changed = softCanvas_.changed(); !changed.empty()) {
         for (SDL_Rect area : changed) // a copy, which the blit may clip
             SDL_BlitSurface(&softCanvas_.image(), &area, screen, &area);
         SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
     }
-    shown_ = std::move(list);
 }
 
 void Window::setCursor(Cursor cursor) {

@@ -13,10 +13,11 @@ class Window {
 public:
     explicit Window(const Assets& assets);
 
-    /// Paints what differs from the picture shown before, and sends the screen only that. The same list paints nothing.
-    void show(DrawList list);
+    /// Paints the list. Without a graphics card, only what differs from the picture before is painted and sent to the
+    /// screen.
+    void show(const DrawList& list);
     /// The screen has lost the window's pixels: the next `show` sends all of them.
-    void forgetShown() { shown_.reset(); }
+    void forgetShown() { screenIsWhole_ = false; }
     Painter& painter() { return painter_; }
     void setCursor(Cursor cursor);
     /// From the coordinates of SDL's pointer events.
@@ -44,7 +45,7 @@ private:
     GpuCanvas gpuCanvas_;
     SoftCanvas softCanvas_;
     Painter painter_;
-    std::optional<DrawList> shown_; ///< none until the screen has all of it
+    bool screenIsWhole_ = false; ///< whether the screen has all of the software canvas's picture
 };
 
 } // namespace pellivant
