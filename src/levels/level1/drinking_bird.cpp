@@ -14,6 +14,14 @@ void DrinkingBird::operator()(Prop& prop) const {
             latch.open();
     };
     latch.whenWaiting([&toy, mck] { toy["a1"].arm(Event::click, mck); });
+    // Its note says so once there is lemonade to serve, which is done by tapping the bird. The lemonade may also be
+    // made on a page over the bird.
+    const auto showWish = [&toy, served = served] {
+        if (Clip* bird = toy.find("s1"); bird && bird->shows(1))
+            (*bird)["wish"].show(served.holds() ? 2 : 1);
+    };
+    prop.always(showWish);
+    toy.checkEvery(frameTime, showWish);
 }
 
 } // namespace pellivant::level1
