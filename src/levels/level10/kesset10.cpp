@@ -45,7 +45,7 @@ Kesset10::Kesset10(const Setting& setting)
 }
 
 void Kesset10::describeItems() {
-    // Until the dish is in the strip, any fruit leads to it.
+    // Until the dish is in the strip, any fruit leads to it, and its icon shows the fruit on the dish's board.
     const auto fruit = [this](ItemId id, Flag& taken, const Flag& placed) {
         return Item{.id = id,
                     .taken = taken,
@@ -53,7 +53,8 @@ void Kesset10::describeItems() {
                     .page = dishPage,
                     .examinedWhen = isNot(anyFruitPlaced()),
                     .draggedOverPage = true,
-                    .panelAt = Point{512, 233}};
+                    .panelAt = Point{512, 233},
+                    .look = [this](Clip& icon) { icon["board"].setVisible(!anyFruitPlaced().holds()); }};
     };
     items({
         {.id = king, .taken = v.king_taken, .gone = v.king_hit},
