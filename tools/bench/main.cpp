@@ -242,9 +242,10 @@ int main() try {
           "us");
     print("the writes' share of the game's own work in frames", 100 * handingOver / marathon.ownWork, "%");
     print("a write on the stores' own thread, mean", meanWrite, "ms");
-    print("peak memory over " + std::to_string(walkthroughs.size()) + " levels", firstPeak, "MiB", "140 MiB");
-    print("peak memory over " + std::to_string(rounds) + " rounds of them", roundsPeak, "MiB", "140 MiB");
-    print("its growth after the first round", roundsPeak - firstPeak, "MiB", "none");
+    print("anonymous memory, peak over " + std::to_string(walkthroughs.size()) + " levels", firstPeak, "MiB",
+          "140 MiB");
+    print("anonymous memory, peak over " + std::to_string(rounds) + " rounds of them", roundsPeak, "MiB", "140 MiB");
+    print("its growth after the first round", roundsPeak - firstPeak, "MiB", "2 MiB");
 } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';
     return 1;
