@@ -123,7 +123,7 @@ public:
 
     void decodeBackdrops() {
         for (const std::string& backdrop : backdrops)
-            decodings.push_back(timeOf([&] { loadImage(backdrop); }));
+            decodings.push_back(timeOf([&] { loadImage(pixels_, backdrop); }));
     }
 
 private:
@@ -179,6 +179,7 @@ private:
     }
 
     ScratchFolder data_;
+    PixelPool pixels_; ///< for the yardstick, whose pictures are decoded into memory that is already there
     Assets assets_{findAssets()};
     Player player_{assets_, data_.path()};
     Handset& handset_ = player_.handset();
