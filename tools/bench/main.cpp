@@ -3,7 +3,6 @@
 #include "bench/display.h"
 #include "bench/memory_peak.h"
 #include "platform/folders.h"
-#include "platform/memory.h"
 #include "play/player.h"
 #include "play/scratch_folder.h"
 #include "sdl/images.h"
@@ -203,7 +202,6 @@ double bakedArtInMB() {
 } // namespace
 
 int main() try {
-    reuseLargeBlocks();
     const std::vector<Walkthrough> walkthroughs = readWalkthroughs();
     print("launch to first picture, less the window's opening", timeToFirstPicture(), "ms", "200 ms");
     print("baked art", bakedArtInMB(), "MB", "80 MB");
