@@ -1,12 +1,10 @@
 #include "game/game.h"
 #include "platform/folders.h"
 #include "platform/log.h"
-#include "platform/memory.h"
 #include "sdl/desktop.h"
 
 int main() {
     using namespace pellivant;
-    reuseLargeBlocks();
     try {
         Assets assets(findAssets());
         Desktop desktop(assets);

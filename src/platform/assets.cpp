@@ -1,18 +1,14 @@
 #include "platform/assets.h"
 
 #include "platform/files.h"
-#include "platform/scratch.h"
 
 #include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 
 namespace pellivant {
 namespace {
-
-/// A timeline as parsed, which lives only while it is read.
-using json = nlohmann::basic_json<std::map, std::vector, ScratchString, bool, std::int64_t, std::uint64_t, double,
-                                  ScratchAllocator>;
 
 Rect readRect(const json& n) {
     return {n.at(0), n.at(1), n.at(2), n.at(3)};
@@ -86,7 +82,7 @@ ClipData readClip(const json& entry, const std::vector<Picture>& pictures, const
     clip.frames = entry.at("frames");
     clip.rate = entry.value("rate", clip.rate);
     for (const auto& [label, frame] : entry.at("labels").items())
-        clip.labels[std::string(label)] = frame;
+        clip.labels[label] = frame;
     if (entry.contains("plays"))
         clip.plays = entry["plays"] == "loop" ? ClipData::Plays::loop : ClipData::Plays::once;
     if (entry.contains("field")) {
@@ -125,8 +121,7 @@ Assets::Loan Assets::lend(const std::string& name) {
 
 Assets::Baked Assets::read(const fs::path& folder) const {
     const fs::path file = folder / "timeline.json";
-    const Scratch scratch; // for the text and its parsed form, which would leave a wide hole in the heap
-    const auto text = readScratchFile(file);
+    const auto text = readFile(file);
     if (!text)
         throw ArtError("the baked art is missing: " + file.string());
     try {

@@ -17,9 +17,8 @@ class OpenFile : Descriptor {
 public:
     OpenFile(const fs::path& path, int flags) : Descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
 
-    template <class Bytes>
-    std::optional<Bytes> readAll() const {
-        Bytes bytes;
+    std::optional<std::string> readAll() const {
+        std::string bytes;
         if (struct stat status{}; ::fstat(number(), &status) == 0 && S_ISREG(status.st_mode))
             bytes.reserve(status.st_size); // so that it is not copied as it grows
         std::array<char, 16384> block;     // NOLINT(*-member-init): filled by read
@@ -55,11 +54,7 @@ void syncFolderOf(const fs::path& file) {
 } // namespace
 
 std::optional<std::string> readFile(const fs::path& file) {
-    return OpenFile(file, O_RDONLY).readAll<std::string>();
-}
-
-std::optional<ScratchString> readScratchFile(const fs::path& file) {
-    return OpenFile(file, O_RDONLY).readAll<ScratchString>();
+    return OpenFile(file, O_RDONLY).readAll();
 }
 
 bool replaceFile(const fs::path& file, std::string_view bytes, std::error_code& error) {

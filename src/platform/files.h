@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/scratch.h"
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,8 +8,6 @@
 namespace pellivant {
 
 std::optional<std::string> readFile(const std::filesystem::path& file);
-/// Into the scratch memory of this thread, for a file that is needed only while it is worked through.
-std::optional<ScratchString> readScratchFile(const std::filesystem::path& file);
 
 /// Replaces the file in one step and syncs it: whatever happens meanwhile, it holds the old bytes or the new ones.
 /// Makes its folder if need be. On failure `error` says why.

@@ -1,8 +1,11 @@
 #include "bake/baker.h"
-#include "platform/memory.h"
 
 #include <iostream>
 #include <span>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -51,10 +54,20 @@ bool run(const std::string& command, std::span<const std::string> words) {
     return true;
 }
 
+/// Has the allocator keep the large bitmaps that the workers free, to be used again: left to itself, it gives each
+/// back to the system and has its memory cleared afresh for the next, which triples the time spent in the system.
+void reuseLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int mebibyte = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, 32 * mebibyte); // the most that it accepts
+    mallopt(M_TRIM_THRESHOLD, 256 * mebibyte);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    pellivant::reuseLargeBlocks();
+    reuseLargeBlocks();
     try {
         const std::vector<std::string> words(argv + 1, argv + argc);
         if (!words.empty() && run(words.front(), std::span(words).subspan(1)))

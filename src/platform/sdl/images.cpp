@@ -1,7 +1,5 @@
 #include "sdl/images.h"
 
-#include "platform/block_store.h"
-
 #include <SDL_image.h>
 
 #include <cstdio> // jpeglib.h needs FILE
@@ -12,7 +10,7 @@
 #include <array>
 #include <cmath>
 #include <csetjmp>
-#include <cstring>
+#include <functional>
 #include <future>
 #include <memory>
 #include <span>
@@ -48,27 +46,32 @@ Format formatOf(std::FILE* file) {
     return Format::other;
 }
 
-/// Null if there is no room for it.
-Surface uninitialisedImage(int width, int height) noexcept {
+std::size_t bytesOf(int width, int height) {
+    return std::size_t{4} * width * height;
+}
+
+/// With its pixels from the pool, unless that is null. Null if there is no room for it.
+Surface uninitialisedImage(PixelPool* pool, int width, int height) noexcept {
     if (width <= 0 || height <= 0 || width > largestSide || height > largestSide)
         return nullptr;
-    const std::size_t bytes = std::size_t{4} * width * height;
-    if (bytes < MemoryBlock::smallest)
+    if (!pool)
         return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     try {
-        auto pixels = std::make_unique<MemoryBlock>(bytes);
+        void* const pixels = pool->take(bytesOf(width, height));
         Surface image(
-            SDL_CreateRGBSurfaceWithFormatFrom(pixels->data(), width, height, 32, 4 * width, SDL_PIXELFORMAT_ARGB8888));
-        if (image)
-            image->userdata = pixels.release(); // freeImage gives it back
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, 4 * width, SDL_PIXELFORMAT_ARGB8888));
+        if (!image)
+            pool->giveBack(pixels, bytesOf(width, height));
+        else
+            image->userdata = pool; // freeImage gives the pixels back
         return image;
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
 }
 
-Surface imageOrThrow(int width, int height) {
-    return Surface(orThrow(uninitialisedImage(width, height).release(), "no room for an image"));
+Surface imageOrThrow(PixelPool* pool, int width, int height) {
+    return Surface(orThrow(uninitialisedImage(pool, width, height).release(), "no room for an image"));
 }
 
 // JPEG, decoded row by row into the image's own pixels.
@@ -84,7 +87,7 @@ struct JpegErrors {
 
 /// Reads the size, and unless `image` is null, the pixels. libjpeg tells of a failure by jumping back into this
 /// function, so nothing in it may have a destructor to run.
-bool readJpeg(std::FILE* file, Surface* image, std::size_t& bytes, std::string& failure) {
+bool readJpeg(std::FILE* file, PixelPool* pool, Surface* image, std::size_t& bytes, std::string& failure) {
     JpegErrors errors{};
     jpeg_decompress_struct jpeg{};
     jpeg.err = jpeg_std_error(&errors.manager);
@@ -103,7 +106,7 @@ bool readJpeg(std::FILE* file, Surface* image, std::size_t& bytes, std::string& 
     if (image) {
         jpeg.out_color_space = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
         jpeg_start_decompress(&jpeg);
-        *image = uninitialisedImage(static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height));
+        *image = uninitialisedImage(pool, static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height));
         if (!*image) {
             jpeg_destroy_decompress(&jpeg);
             failure = "no room for an image";
@@ -167,13 +170,13 @@ Surface readOther(const std::filesystem::path& file) {
     return image;
 }
 
-Surface readColour(const std::filesystem::path& file) {
+Surface readColour(PixelPool& pool, const std::filesystem::path& file) {
     const File opened = openFile(file);
     switch (formatOf(opened.get())) {
     case Format::jpeg: {
         Surface image;
         std::size_t bytes = 0;
-        if (std::string failure; !readJpeg(opened.get(), &image, bytes, failure))
+        if (std::string failure; !readJpeg(opened.get(), &pool, &image, bytes, failure))
             throw std::runtime_error("cannot read " + file.string() + ": " + failure);
         SDL_SetSurfaceBlendMode(image.get(), SDL_BLENDMODE_NONE);
         return image;
@@ -181,7 +184,7 @@ Surface readColour(const std::filesystem::path& file) {
     case Format::png: {
         PngReader png(opened.get(), file);
         const bool translucent = (png.format() & PNG_FORMAT_FLAG_ALPHA) != 0;
-        Surface image = imageOrThrow(png.width(), png.height());
+        Surface image = imageOrThrow(&pool, png.width(), png.height());
         png.read(SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB, image->pixels, image->pitch);
         SDL_SetSurfaceBlendMode(image.get(), translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         return image;
@@ -192,22 +195,31 @@ Surface readColour(const std::filesystem::path& file) {
     return readOther(file);
 }
 
+/// Gives a block back to its pool.
+struct GiveBack {
+    PixelPool* pool;
+    std::size_t bytes;
+
+    void operator()(std::uint8_t* block) const { pool->giveBack(block, bytes); }
+};
+
 /// The alpha of a picture, one byte to a pixel.
 struct Grey {
-    MemoryBlock pixels;
+    std::unique_ptr<std::uint8_t[], GiveBack> pixels;
     int width = 0;
     int height = 0;
 };
 
-Grey readGrey(const std::filesystem::path& file) {
+Grey readGrey(PixelPool& pool, const std::filesystem::path& file) {
     const File opened = openFile(file);
     if (formatOf(opened.get()) != Format::png)
         throw std::runtime_error(file.string() + " is not a PNG");
     PngReader png(opened.get(), file);
     if (png.format() != PNG_FORMAT_GRAY)
         throw std::runtime_error(file.string() + " is not a plain grey picture");
-    Grey grey{MemoryBlock(std::size_t{1} * png.width() * png.height()), png.width(), png.height()};
-    png.read(PNG_FORMAT_GRAY, grey.pixels.data(), grey.width);
+    const std::size_t bytes = std::size_t{1} * png.width() * png.height();
+    Grey grey{{static_cast<std::uint8_t*>(pool.take(bytes)), {&pool, bytes}}, png.width(), png.height()};
+    png.read(PNG_FORMAT_GRAY, grey.pixels.get(), grey.width);
     return grey;
 }
 
@@ -216,8 +228,12 @@ Grey readGrey(const std::filesystem::path& file) {
 void freeImage(SDL_Surface* image) {
     if (!image)
         return;
-    const std::unique_ptr<MemoryBlock> pixels(static_cast<MemoryBlock*>(image->userdata));
+    auto* const pool = static_cast<PixelPool*>(image->userdata);
+    void* const pixels = image->pixels;
+    const std::size_t bytes = bytesOf(image->w, image->h);
     SDL_FreeSurface(image);
+    if (pool)
+        pool->giveBack(pixels, bytes);
 }
 
 bool isOpaque(SDL_Surface& image) {
@@ -227,21 +243,18 @@ bool isOpaque(SDL_Surface& image) {
 }
 
 Surface blankImage(int width, int height) {
-    Surface image = imageOrThrow(width, height);
-    if (image->userdata) // SDL clears the others itself
-        std::memset(image->pixels, 0, std::size_t{4} * width * height);
-    return image;
+    return imageOrThrow(nullptr, width, height); // which SDL clears
 }
 
-Surface loadImage(const std::filesystem::path& file, const std::filesystem::path& alphaFile) {
+Surface loadImage(PixelPool& pixels, const std::filesystem::path& file, const std::filesystem::path& alphaFile) {
     if (alphaFile.empty())
-        return readColour(file);
-    std::future<Grey> alpha = std::async(std::launch::async, readGrey, alphaFile);
-    Surface image = readColour(file);
+        return readColour(pixels, file);
+    std::future<Grey> alpha = std::async(std::launch::async, readGrey, std::ref(pixels), alphaFile);
+    Surface image = readColour(pixels, file);
     const Grey grey = alpha.get();
     if (grey.width != image->w || grey.height != image->h)
         throw std::runtime_error(alphaFile.string() + " does not fit its picture");
-    const auto* from = static_cast<const std::uint8_t*>(grey.pixels.data());
+    const std::uint8_t* from = grey.pixels.get();
     for (int y = 0; y < image->h; ++y)
         for (Pixel& pixel : std::span(rowOf(*image, y), image->w))
             pixel = (pixel & white) | Pixel{*from++} << 24U;
@@ -254,7 +267,7 @@ std::size_t imageBytes(const std::filesystem::path& file) {
     switch (formatOf(opened.get())) {
     case Format::jpeg: {
         std::size_t bytes = 0;
-        if (std::string failure; !readJpeg(opened.get(), nullptr, bytes, failure))
+        if (std::string failure; !readJpeg(opened.get(), nullptr, nullptr, bytes, failure))
             throw std::runtime_error("cannot read " + file.string() + ": " + failure);
         return bytes;
     }

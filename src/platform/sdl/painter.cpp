@@ -6,20 +6,20 @@
 namespace pellivant {
 namespace {
 
-Recipe recipeFor(const Picture& picture, bool silhouette) {
+Recipe recipeFor(PixelPool& pool, const Picture& picture, bool silhouette) {
     const std::string key = picture.textureKey();
     const auto bytes = [&picture] { return imageBytes(picture.texture); };
     if (silhouette)
-        return {"silhouette " + key, [&picture] { return whitened(loadImage(picture.texture, picture.alphaFile)); },
-                bytes};
-    return {key, [&picture] { return loadImage(picture.texture, picture.alphaFile); }, bytes};
+        return {"silhouette " + key,
+                [&pool, &picture] { return whitened(loadImage(pool, picture.texture, picture.alphaFile)); }, bytes};
+    return {key, [&pool, &picture] { return loadImage(pool, picture.texture, picture.alphaFile); }, bytes};
 }
 
 /// The same as a picture's plain recipe, for one that may still wait on the other thread after the art of its screen
 /// has been let go: it holds its own file names.
-Recipe lastingRecipeFor(const Picture& picture) {
+Recipe lastingRecipeFor(PixelPool& pool, const Picture& picture) {
     return {picture.textureKey(),
-            [texture = picture.texture, alpha = picture.alphaFile] { return loadImage(texture, alpha); },
+            [&pool, texture = picture.texture, alpha = picture.alphaFile] { return loadImage(pool, texture, alpha); },
             [texture = picture.texture] { return imageBytes(texture); }};
 }
 
@@ -39,7 +39,7 @@ void Painter::paint(const DrawList& list) {
     std::vector<Recipe> pictures;
     for (const DrawItem& item : list)
         if (const auto* picture = std::get_if<const Picture*>(&item.what))
-            pictures.push_back(recipeFor(**picture, item.silhouette.has_value()));
+            pictures.push_back(recipeFor(pixels_, **picture, item.silhouette.has_value()));
     textures_.beginFrame();
     textures_.load(pictures);
 
@@ -63,14 +63,14 @@ void Painter::lookAhead(const std::vector<const Picture*>& pictures) {
     std::vector<Recipe> recipes;
     recipes.reserve(pictures.size());
     for (const Picture* picture : pictures) {
-        recipes.push_back(lastingRecipeFor(*picture));
+        recipes.push_back(lastingRecipeFor(pixels_, *picture));
         ahead_.push_back(recipes.back().key);
     }
     textures_.lookAhead(recipes);
 }
 
 void Painter::draw(const Picture* picture, const DrawItem& item, Stamp stamp) {
-    const Texture& texture = textures_.get(recipeFor(*picture, item.silhouette.has_value()));
+    const Texture& texture = textures_.get(recipeFor(pixels_, *picture, item.silhouette.has_value()));
     const Rect& box = picture->box;
     stamp.matrix = stamp.matrix * Matrix{box.width / texture.width, 0, 0, box.height / texture.height, box.x, box.y};
     stamp.tint = item.silhouette.value_or(stamp.tint);

@@ -4,6 +4,7 @@
 #include "platform/draw_list.h"
 #include "sdl/canvas.h"
 #include "sdl/fonts.h"
+#include "sdl/pixel_pool.h"
 #include "sdl/texture_cache.h"
 
 namespace pellivant {
@@ -34,6 +35,7 @@ private:
 
     Canvas& canvas_;
     Fonts fonts_;
+    PixelPool pixels_; ///< of the pictures, which may be in the textures and on the look-ahead's thread
     TextureCache textures_;
     std::vector<std::string> ahead_; ///< the keys of what was last given to `lookAhead`
 };

@@ -116,7 +116,7 @@ void TextureCache::makeRoom(std::size_t needed) {
         if (entry->second.lastUsed != frame_ && !upcoming_.contains(entry->first))
             spare.push_back(entry);
     std::ranges::sort(spare, {}, [](const auto& entry) { return entry->second.lastUsed; });
-    // Their pixels go back to the store at once, so that what is made next can have their memory.
+    // Their pixels go back to their pool at once, so that what is made next can have their memory.
     for (auto spent = spare.begin(); spent != spare.end() && bytes_ + needed > budget_; ++spent) {
         const Texture& texture = (*spent)->second.texture;
         bytes_ -= bytesOf(texture.width, texture.height);

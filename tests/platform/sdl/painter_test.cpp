@@ -15,7 +15,7 @@ class Painting : public SketchTest {
 protected:
     void shoot(int width = 1024, int height = 576, const std::string& name = "shot.png") {
         Camera(assets).shoot(stage, width, height, folder / name);
-        shot = loadImage(folder / name);
+        shot = loadImage(pixels, folder / name);
     }
 
     testing::AssertionResult shows(int x, int y, Colour colour) const {
@@ -36,6 +36,7 @@ protected:
         return box;
     }
 
+    PixelPool pixels;
     Surface shot;
 };
 
@@ -127,11 +128,22 @@ TEST_F(Painting, RedrawingOnlyWhatChangedLeavesNoTrace) {
         change();
         camera.shoot(stage, 256, 144, folder / "again.png");
         shoot(256, 144);
-        const Surface again = loadImage(folder / "again.png");
+        const Surface again = loadImage(pixels, folder / "again.png");
         for (int y = 0; y < again->h; ++y)
             for (int x = 0; x < again->w; ++x)
                 ASSERT_TRUE(shows(x, y, rowOf(*again, y)[x]));
     }
+}
+
+TEST_F(Painting, APicturesPixelsGoBackToItsPoolWithItForTheNextOfItsSize) {
+    sketch(R"(<use href="#box"/>)");
+    shoot(256, 144);
+    void* const pixels = shot->pixels;
+    shot.reset();
+    EXPECT_EQ(this->pixels.waitingBytes(), std::size_t{4} * 256 * 144);
+    shot = loadImage(this->pixels, folder / "shot.png");
+    EXPECT_EQ(shot->pixels, pixels);
+    EXPECT_EQ(this->pixels.waitingBytes(), 0U);
 }
 
 TEST_F(Painting, FailuresThrow) {

@@ -1,0 +1,94 @@
+#include "sdl/pixel_pool.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <new>
+
+namespace pellivant {
+namespace {
+
+constexpr std::size_t page = 4096;
+
+std::size_t pagesFor(std::size_t bytes) {
+    return (bytes + page - 1) / page * page;
+}
+
+/// Four sizes to an octave, so that a block is at most a quarter larger than its picture, and pictures of nearly the
+/// same size, such as every full screen, share one.
+std::size_t sizeFor(std::size_t bytes) {
+    const std::size_t step = std::max<std::size_t>(std::bit_floor(bytes) / 4, 1);
+    return pagesFor((bytes + step - 1) / step * step);
+}
+
+} // namespace
+
+PixelPool::~PixelPool() {
+    for (const Waiting& waiting : waiting_)
+        munmap(waiting.block, waiting.size);
+}
+
+void* PixelPool::take(std::size_t bytes) {
+    if (bytes < smallest) {
+        if (void* const block = std::malloc(std::max<std::size_t>(bytes, 1)))
+            return block;
+        throw std::bad_alloc();
+    }
+    const std::size_t size = sizeFor(bytes);
+    const std::size_t used = pagesFor(bytes);
+    std::unique_lock lock(mutex_);
+    if (const auto match = std::ranges::find(waiting_, size, &Waiting::size); match != waiting_.end()) {
+        const Waiting found = *match;
+        waiting_.erase(match);
+        waitingBytes_ -= found.used;
+        lock.unlock();
+        // A smaller picture in a block that held a larger one would otherwise keep the larger one's memory.
+        if (found.used > used)
+            madvise(static_cast<char*>(found.block) + used, found.used - used, MADV_DONTNEED);
+        return found.block;
+    }
+    lock.unlock();
+    void* const block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        throw std::bad_alloc();
+#ifdef MADV_POPULATE_WRITE
+    // Memory had at once comes several times quicker than page by page as the picture is written. Where the system
+    // cannot, the pages come as they are written.
+    madvise(block, used, MADV_POPULATE_WRITE);
+#endif
+    return block;
+}
+
+void PixelPool::giveBack(void* block, std::size_t bytes) noexcept {
+    if (bytes < smallest) {
+        std::free(block);
+        return;
+    }
+    const Waiting given{block, sizeFor(bytes), pagesFor(bytes)};
+    std::vector<Waiting> surplus;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (given.used > kept_) {
+            surplus.push_back(given);
+        } else {
+            waiting_.push_back(given);
+            waitingBytes_ += given.used;
+            auto kept = waiting_.begin();
+            for (; waitingBytes_ > kept_; ++kept)
+                waitingBytes_ -= kept->used;
+            surplus.assign(waiting_.begin(), kept);
+            waiting_.erase(waiting_.begin(), kept);
+        }
+    }
+    for (const Waiting& leaving : surplus) // outside the lock, since it takes a while
+        munmap(leaving.block, leaving.size);
+}
+
+std::size_t PixelPool::waitingBytes() const {
+    const std::scoped_lock lock(mutex_);
+    return waitingBytes_;
+}
+
+} // namespace pellivant
