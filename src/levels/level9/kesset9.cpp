@@ -94,18 +94,14 @@ void Kesset9::describeItems() {
          .taken = v.juck_taken,
          .gone = v.mango_taken,
          .page = 5,
-         .look = [this](Clip& icon) { icon.show(v.hammer4_hit ? 3
-                                                : v.click13   ? 2
-                                                              : 1); }},
+         .look = changesTwice(v.click13, v.hammer4_hit)},
         {.id = mango, .taken = v.mango_taken, .gone = v.seeds_taken, .page = 6},
         {.id = seeds, .taken = v.seeds_taken, .gone = v.puchi_taken, .page = 7},
         {.id = pot1,
          .taken = v.pot1_taken,
          .gone = v.hand2_taken,
          .page = 8,
-         .look = [this](Clip& icon) { icon.show(v.hammer5_hit ? 3
-                                                : v.click14   ? 2
-                                                              : 1); }},
+         .look = changesTwice(v.click14, v.hammer5_hit)},
         {.id = matchbox, .taken = v.matchbox_taken, .gone = v.firestick_taken, .page = 9},
         {.id = pot, .taken = v.pot_taken, .gone = v.key2_taken, .page = 10, .look = turnsOver(v.click15)},
         {.id = candle,
