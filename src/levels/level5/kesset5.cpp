@@ -235,7 +235,11 @@ void Kesset5::describeTargets() {
             {Keyhole{towel, v.towel_hitted, lockedToTheEnd()}, Reveals{.seen = v.flower_design_seen, .at = 2}});
     closeUp("f33", "angel", {Keyhole{chain, v.chain_hitted, lockedToTheEnd()}, Offer{"pt2", key2}});
 
-    const Mechanism backToTheAlcove = [this](Prop& plate) { plate.clip.after(200, [this] { clip().show("f2"); }); };
+    // The lever swings up, and the alcove is shown lit.
+    const Mechanism backToTheAlcove = [this](Prop& plate) {
+        plate.clip["w1.swing"].play(2);
+        plate.clip.after(200, [this] { clip().show("f2"); });
+    };
     closeUp("f31", "tbx", {Keyhole{lever, v.switch_hitted}, lastTap(v.switch_on, "w1", backToTheAlcove)});
 }
 
