@@ -309,8 +309,11 @@ void Kesset2::describeLocks() {
                 latch.solve();
         });
     };
-    closeUp("f21", {opensAfterThePad, Offer{"glass1", glass1}, Offer{"glass2", glass2}, Offer{"glass3", glass3},
-                    Offer{"glass4", glass4}});
+    const auto showsTheLineTyped = [this](Prop& prop) {
+        prop.always([this, &prop] { prop.clip["typedLine"].setVisible(v.SymbolDone); });
+    };
+    closeUp("f21", {showsTheLineTyped, opensAfterThePad, Offer{"glass1", glass1}, Offer{"glass2", glass2},
+                    Offer{"glass3", glass3}, Offer{"glass4", glass4}});
 
     // The tiles s1 to s8 ride two rails of four, and the fixed zones hit1 to hit8 above them take the taps.
     closeUp("f24", {SwapPuzzle{.frmArr = {3, 1, 4, 2, 8, 6, 5, 7},
