@@ -58,6 +58,17 @@ void slotLights(Prop& prop) {
         prop.cast(slot, {[](Prop& light) { light.playsLocked("a2", penultimateFrame, "a3"); }});
 }
 
+/// Scales lean under what lies in one pan, and tip the other way, under their weight, once it has been taken.
+Mechanism leansOnceEmptied(Condition emptied) {
+    return [emptied = std::move(emptied)](Prop& scales) {
+        scales.restsOn(finalFrame, emptied);
+        scales.clip.checkEvery(frameTime, [&clip = scales.clip, emptied] {
+            if (emptied.holds() && clip.shows(1) && !clip.playing())
+                clip.play(2);
+        });
+    };
+}
+
 /// A scene of the escape, which plays each time that it is shown once `when` holds.
 Mechanism playsWhen(Condition when) {
     return [when = std::move(when)](Prop& prop) {
@@ -187,6 +198,8 @@ void Kesset2::describeContainers() {
     whenShown("f5", [this] { clip()["paper1"].setVisible(!v.paper1Num); });
     prop("f13", "pencil1", {Offer{.item = pencil1}});
     prop("f16", "symbol2", {Offer{.item = symbol2}});
+    prop("f16", "scales", {leansOnceEmptied(v.symbol2Num)});
+    prop("f2", "scales", {leansOnceEmptied(v.symbol2Num)});
 }
 
 Mechanism Kesset2::socket(ItemId item, Flag& filled, const char* zone, const char* restsOn) {
@@ -264,16 +277,25 @@ void Kesset2::describeLocks() {
         DisabledFunc(clip()["door"]);
         clip()["door"].after(400, [this] { clip().show("f21"); });
     };
+    const TapSequence::Entry code = {4, 6, 3, 8, 5, 2};
+    // The paper has a place for each key of the code. A full line that has not opened the box never will, since later
+    // keys only make it longer: it is struck out until the typewriter is next come to.
+    const auto strikesOutAFullLine =
+        [this, code, dips = Flash{.child = "cc", .lasts = 150}](Clip& key, const TapSequence::Entry& entry) {
+            dips(key);
+            if (entry.size() >= code.size() && !(entry == code && v.SymbolClue))
+                clip()["door"]["spoilt"].setVisible(true);
+        };
     prop("f20", "door",
          {TapSequence{.buttons = 10,
-                      .code = {4, 6, 3, 8, 5, 2},
+                      .code = code,
                       .gate = v.SymbolClue,
                       .prefix = "c",
-                      .display = "typed", // on its paper, as far as that goes
+                      .display = "typed",
                       .figures = "1489702635",
                       .spacing = "  ",
-                      .displayHolds = 8,
-                      .respond = Flash{.child = "cc", .lasts = 150},
+                      .displayHolds = code.size(),
+                      .respond = strikesOutAFullLine,
                       .then = leadToTheBox}});
     // A game saved as the pad leads on goes on at the box, which opens as it comes into view.
     whenShown("f20", [this] {
@@ -287,8 +309,11 @@ void Kesset2::describeLocks() {
                 latch.solve();
         });
     };
-    closeUp("f21", {opensAfterThePad, Offer{"glass1", glass1}, Offer{"glass2", glass2}, Offer{"glass3", glass3},
-                    Offer{"glass4", glass4}});
+    const auto showsTheLineTyped = [this](Prop& prop) {
+        prop.always([this, &prop] { prop.clip["typedLine"].setVisible(v.SymbolDone); });
+    };
+    closeUp("f21", {showsTheLineTyped, opensAfterThePad, Offer{"glass1", glass1}, Offer{"glass2", glass2},
+                    Offer{"glass3", glass3}, Offer{"glass4", glass4}});
 
     // The tiles s1 to s8 ride two rails of four, and the fixed zones hit1 to hit8 above them take the taps.
     closeUp("f24", {SwapPuzzle{.frmArr = {3, 1, 4, 2, 8, 6, 5, 7},

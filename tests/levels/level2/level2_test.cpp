@@ -31,6 +31,18 @@ TEST_F(Level2, DialsStopOnTheirLastFaceAndOpenOnlyOnceTheirClueIsSeen) {
          code + "expect armed pestkill");
 }
 
+TEST_F(Level2, TheScalesTipBackOnceTheMoonIsLiftedOut) {
+    playUntilStep(2, "In the kitchen corner");
+    play(R"(tap Right_btn
+            expect frame scales 1
+            tap mv16
+            expect frame scales 1
+            tap symbol2
+            expect not frame scales 1
+            tap Down_btn
+            expect not frame scales 1)");
+}
+
 TEST_F(Level2, StarsGoInInOrderAndSurviveASaveInMidDrag) {
     playUntilStep(2, "Take the pencil");
     play(R"(tap mv7
@@ -81,11 +93,17 @@ TEST_F(Level2, ThePadTakesOnlyItsFirstSixTapsAndASaveAsItLeadsOnGoesOnAtTheGlass
     playUntilStep(2, "Type 9");
     play("tap Right_btn x2\ntap mv17");
     tapEach("c", {1, 4, 6, 3, 8, 5, 2});
-    // What is typed shows on the paper, and a fresh showing brings a fresh sheet.
-    play("expect text typed 1 9 0 8 6 7 4\nexpect value SymbolDone false\ntap Down_btn\ntap mv17\nexpect text typed");
-    play("pace manual");
+    // The paper holds a line as long as the code, struck out once full and wrong; a fresh showing brings a fresh sheet.
+    play(R"(expect text typed 1 9 0 8 6 7
+            expect shown spoilt
+            expect value SymbolDone false
+            tap Down_btn
+            tap mv17
+            expect text typed
+            expect not shown spoilt
+            pace manual)");
     tapEach("c", {4, 6, 3, 8, 5, 2});
-    play("expect value SymbolDone true");
+    play("expect value SymbolDone true\nexpect not shown spoilt");
     resume();
     play("pace auto\nexpect label f21\nexpect armed glass1\ntap Down_btn\ntap mv17\nexpect label f21");
 }
