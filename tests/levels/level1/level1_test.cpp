@@ -66,6 +66,8 @@ TEST_F(Level1, WhatIsTakenOrPutAwayLeavesTheOtherScreensAndTheirNotes) {
     playUntilStep(1, "Tap a coin and drag");
     run("expect not shown copy_f12.note; tap md21; expect shown panel.coinNote");
     run("drag md21 panel.box; drag md22 panel.box; drag md23 panel.box; expect shown panel.coinNote");
+    // The cloth over the seats shows how many coins are in, but not where.
+    run("expect shown panel.coinNote.coin3; expect not shown panel.coinNote.coin4");
     run("drag md24 panel.box; expect not shown panel.coinNote");
 }
 
