@@ -20,8 +20,7 @@ void Collection::showOnIcon(Clip& icon) const {
 void Collection::showOnPage(Clip& page) const {
     if (Clip* asking = note.empty() ? nullptr : page.find(note)) {
         asking->setVisible(!complete().holds());
-        // It may show how many are in, as the icon of the whole set does, without telling where each lies.
-        if (asking->declares(numbered(onIcon, 1)))
+        if (noteCounts)
             showOnIcon(*asking);
     }
     for (std::size_t i = 0; i < placed.size(); ++i) {
