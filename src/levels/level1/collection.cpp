@@ -18,8 +18,11 @@ void Collection::showOnIcon(Clip& icon) const {
 }
 
 void Collection::showOnPage(Clip& page) const {
-    if (Clip* asking = note.empty() ? nullptr : page.find(note))
+    if (Clip* asking = note.empty() ? nullptr : page.find(note)) {
         asking->setVisible(!complete().holds());
+        if (noteCounts)
+            showOnIcon(*asking);
+    }
     for (std::size_t i = 0; i < placed.size(); ++i) {
         Clip& place = page[numbered(onPage, i + 1)];
         if (look == Look::appears)

@@ -16,6 +16,8 @@ struct Collection {
     Look look = Look::appears;
     std::string onIcon; ///< and on the icon of the whole set
     std::string note;   ///< on the page, which asks for the set until it is complete
+    /// The note shows how many are in, as the icon does, without telling where each lies.
+    bool noteCounts = false;
 
     Condition begun() const;
     Condition complete() const;

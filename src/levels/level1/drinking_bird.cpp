@@ -14,11 +14,14 @@ void DrinkingBird::operator()(Prop& prop) const {
             latch.open();
     };
     latch.whenWaiting([&toy, mck] { toy["a1"].arm(Event::click, mck); });
-    // Its note says so once there is lemonade to serve, which is done by tapping the bird. The lemonade may also be
-    // made on a page over the bird.
+    // Its note asks for lemonade until there is some to serve, and only then tells how to serve it: by tapping the
+    // bird, which dips at the first tap. The lemonade may also be made on a page over the bird.
     const auto showWish = [&toy, served = served] {
-        if (Clip* bird = toy.find("s1"); bird && bird->shows(1))
-            (*bird)["wish"].show(served.holds() ? 2 : 1);
+        Clip* bird = toy.find("s1");
+        if (!bird || bird->frame() > 2)
+            return;
+        const int dipped = bird->shows(2) ? 2 : 0;
+        (*bird)["wish"].show((served.holds() ? 2 : 1) + dipped);
     };
     prop.always(showWish);
     toy.checkEvery(frameTime, showWish);

@@ -61,7 +61,8 @@ Kesset1::Kesset1(const Setting& setting)
     : LevelWith(setting, "pellivantdd", Flags::resetOnTitlePage, cottageStyle),
       coins_{coin1,  {v.coin1_hit, v.coin2_hit, v.coin3_hit, v.coin4_hit},
              "c",    Collection::Look::showsFrame2,
-             "coin", "coinNote"},
+             "coin", "coinNote",
+             true},
       jars_{firstJar, {v.jar1_hit, v.jar2_hit, v.jar3_hit, v.jar4_hit, v.jar5_hit},
             "jar",    Collection::Look::appears,
             "jar",    "jarNote"} {

@@ -47,14 +47,16 @@ TEST_F(Level1, TheSideboardOpensFromTheRoomButKeepsItsBattery) {
 
 TEST_F(Level1, TheBirdDrinksOnlyLemonadeAndAnUnclosedPageStillYieldsItsContainer) {
     playUntilStep(1, "Tap the cup");
-    run("tap Left_btn; tap mv19; expect frame wish 1; tap a1 x3; expect value onedone false");
+    // Until there is lemonade its note only asks for some, also when the bird is dipped.
+    run("tap Left_btn; tap mv19; expect frame wish 1; tap a1; expect frame wish 3; tap a1 x2; expect value onedone "
+        "false");
     run("tap md2; drag md11 cup.hit; expect holds 11; drag md2 cup.hit; drag md12 cup.hit; expect holds 12");
     resume();
     run("settle; expect holds 27; expect frame md27 2; tap md27; drag md11 cup.hit; drag md12 cup.hit; tap panel.btn");
     // Its note tells how to serve the lemonade as soon as it is made, on a page over the bird.
     run("expect frame wish 2");
     // The lemonade is in the strip until it is drunk, and only then is its cup on the saucer.
-    run("tap a1; expect value onedone false; expect holds 27; expect frame door 1");
+    run("tap a1; expect value onedone false; expect frame wish 4; expect holds 27; expect frame door 1");
     run("tap a1; expect value onedone true; expect not holds 27; expect frame door 2");
 }
 
@@ -64,6 +66,8 @@ TEST_F(Level1, WhatIsTakenOrPutAwayLeavesTheOtherScreensAndTheirNotes) {
     playUntilStep(1, "Tap a coin and drag");
     run("expect not shown copy_f12.note; tap md21; expect shown panel.coinNote");
     run("drag md21 panel.box; drag md22 panel.box; drag md23 panel.box; expect shown panel.coinNote");
+    // The cloth over the seats shows how many coins are in, but not where.
+    run("expect shown panel.coinNote.coin3; expect not shown panel.coinNote.coin4");
     run("drag md24 panel.box; expect not shown panel.coinNote");
 }
 
