@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdlib>
 #include <new>
+#include <optional>
 
 namespace pellivant {
 namespace {
@@ -38,18 +39,24 @@ void* PixelPool::take(std::size_t bytes) {
     }
     const std::size_t size = sizeFor(bytes);
     const std::size_t used = pagesFor(bytes);
-    std::unique_lock lock(mutex_);
-    if (const auto match = std::ranges::find(waiting_, size, &Waiting::size); match != waiting_.end()) {
-        const Waiting found = *match;
-        waiting_.erase(match);
-        waitingBytes_ -= found.used;
-        lock.unlock();
-        // A smaller picture in a block that held a larger one would otherwise keep the larger one's memory.
-        if (found.used > used)
-            madvise(static_cast<char*>(found.block) + used, found.used - used, MADV_DONTNEED);
-        return found.block;
+    std::optional<Waiting> found;
+    std::vector<Waiting> surplus;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto match = std::ranges::find(waiting_, size, &Waiting::size); match != waiting_.end()) {
+            found = *match;
+            waiting_.erase(match);
+            waitingBytes_ -= found->used;
+        }
+        surplus = trim(kept_);
     }
-    lock.unlock();
+    unmap(surplus);
+    if (found) {
+        // A smaller picture in a block that held a larger one would otherwise keep the larger one's memory.
+        if (found->used > used)
+            madvise(static_cast<char*>(found->block) + used, found->used - used, MADV_DONTNEED);
+        return found->block;
+    }
     void* const block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED)
         throw std::bad_alloc();
@@ -67,23 +74,33 @@ void PixelPool::giveBack(void* block, std::size_t bytes) noexcept {
         return;
     }
     const Waiting given{block, sizeFor(bytes), pagesFor(bytes)};
+    if (given.used > kept_) { // beyond the bound by itself
+        munmap(block, given.size);
+        return;
+    }
     std::vector<Waiting> surplus;
     {
         const std::scoped_lock lock(mutex_);
-        if (given.used > kept_) {
-            surplus.push_back(given);
-        } else {
-            waiting_.push_back(given);
-            waitingBytes_ += given.used;
-            auto kept = waiting_.begin();
-            for (; waitingBytes_ > kept_; ++kept)
-                waitingBytes_ -= kept->used;
-            surplus.assign(waiting_.begin(), kept);
-            waiting_.erase(waiting_.begin(), kept);
-        }
+        waiting_.push_back(given);
+        waitingBytes_ += given.used;
+        if (waitingBytes_ > 2 * kept_) // no one has taken for a long while
+            surplus = trim(kept_);
     }
-    for (const Waiting& leaving : surplus) // outside the lock, since it takes a while
-        munmap(leaving.block, leaving.size);
+    unmap(surplus);
+}
+
+std::vector<PixelPool::Waiting> PixelPool::trim(std::size_t bound) {
+    auto kept = waiting_.begin();
+    for (; waitingBytes_ > bound; ++kept)
+        waitingBytes_ -= kept->used;
+    std::vector<Waiting> surplus(waiting_.begin(), kept);
+    waiting_.erase(waiting_.begin(), kept);
+    return surplus;
+}
+
+void PixelPool::unmap(const std::vector<Waiting>& blocks) noexcept {
+    for (const Waiting& block : blocks) // outside the lock, since it takes a while
+        munmap(block.block, block.size);
 }
 
 std::size_t PixelPool::waitingBytes() const {

@@ -54,7 +54,7 @@ TEST(PixelPool, AGivenBackBlockIsTakenAgainOnlyForAPictureOfItsSize) {
     EXPECT_EQ(pool.waitingBytes(), smaller + 2 * mebibyte);
 }
 
-TEST(PixelPool, WhatWouldWaitBeyondItsBoundGoesBackToTheSystemAtOnceLongestWaitingFirst) {
+TEST(PixelPool, WhatWaitsBeyondItsBoundGoesBackToTheSystemWhenABlockIsNextTakenLongestWaitingFirst) {
     std::vector<void*> gone;
     {
         PixelPool pool(5 * mebibyte);
@@ -64,20 +64,36 @@ TEST(PixelPool, WhatWouldWaitBeyondItsBoundGoesBackToTheSystemAtOnceLongestWaiti
         void* const huge = pool.take(6 * mebibyte);
         for (void* block : blocks)
             pool.giveBack(block, 2 * mebibyte);
+        EXPECT_EQ(pool.waitingBytes(), 6 * mebibyte) << "the thread that gives back is not held up";
+        EXPECT_TRUE(mapped(blocks[0], 2 * mebibyte));
+        pool.giveBack(huge, 6 * mebibyte); // beyond the bound by itself
+        EXPECT_FALSE(mapped(huge, 6 * mebibyte));
+
+        void* const other = pool.take(mebibyte);
         EXPECT_EQ(pool.waitingBytes(), 4 * mebibyte);
         EXPECT_FALSE(mapped(blocks[0], 2 * mebibyte));
         EXPECT_TRUE(mapped(blocks[1], 2 * mebibyte));
-        pool.giveBack(huge, 6 * mebibyte); // beyond the bound by itself
-        EXPECT_FALSE(mapped(huge, 6 * mebibyte));
-        EXPECT_EQ(pool.waitingBytes(), 4 * mebibyte);
+        pool.giveBack(other, mebibyte);
 
         void* const small = pool.take(PixelPool::smallest - 1); // from the ordinary allocator, and never waits
         pool.giveBack(small, PixelPool::smallest - 1);
-        EXPECT_EQ(pool.waitingBytes(), 4 * mebibyte);
-        gone = {blocks[1], blocks[2]};
+        EXPECT_EQ(pool.waitingBytes(), 5 * mebibyte);
+        gone = {blocks[1], blocks[2], other};
     }
     for (void* block : gone)
-        EXPECT_FALSE(mapped(block, 2 * mebibyte)) << "what waits goes with the pool";
+        EXPECT_FALSE(mapped(block, mebibyte)) << "what waits goes with the pool";
+}
+
+TEST(PixelPool, WhatWaitsBeyondTwiceItsBoundGoesBackAtOnce) {
+    PixelPool pool(3 * mebibyte);
+    std::vector<void*> blocks;
+    for (int block = 0; block < 4; ++block)
+        blocks.push_back(pool.take(2 * mebibyte));
+    for (void* block : blocks)
+        pool.giveBack(block, 2 * mebibyte);
+    EXPECT_EQ(pool.waitingBytes(), 2 * mebibyte);
+    EXPECT_FALSE(mapped(blocks[2], 2 * mebibyte));
+    EXPECT_TRUE(mapped(blocks[3], 2 * mebibyte));
 }
 
 TEST(PixelPool, ThreadsNeverShareABlock) {
