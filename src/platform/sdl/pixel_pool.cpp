@@ -43,7 +43,10 @@ void* PixelPool::take(std::size_t bytes) {
     std::vector<Waiting> surplus;
     {
         const std::scoped_lock lock(mutex_);
-        if (const auto match = std::ranges::find(waiting_, size, &Waiting::size); match != waiting_.end()) {
+        auto match = std::ranges::find(waiting_, size, &Waiting::size);
+        if (match == waiting_.end() && !waiting_.empty())
+            match = waiting_.begin(); // made its size below: moving pages is much quicker than fresh ones
+        if (match != waiting_.end()) {
             found = *match;
             waiting_.erase(match);
             waitingBytes_ -= found->used;
@@ -51,21 +54,35 @@ void* PixelPool::take(std::size_t bytes) {
         surplus = trim(kept_);
     }
     unmap(surplus);
-    if (found) {
-        // A smaller picture in a block that held a larger one would otherwise keep the larger one's memory.
-        if (found->used > used)
-            madvise(static_cast<char*>(found->block) + used, found->used - used, MADV_DONTNEED);
-        return found->block;
+    if (found && found->size != size)
+        found = resized(*found, size);
+    if (!found) {
+        void* const block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED)
+            throw std::bad_alloc();
+        found = Waiting{block, size, 0};
     }
-    void* const block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED)
-        throw std::bad_alloc();
+    char* const start = static_cast<char*>(found->block);
+    if (found->used > used) {
+        // A smaller picture in a block that held a larger one would otherwise keep the larger one's memory.
+        madvise(start + used, found->used - used, MADV_DONTNEED);
+    } else if (found->used < used) {
 #ifdef MADV_POPULATE_WRITE
-    // Memory had at once comes several times quicker than page by page as the picture is written. Where the system
-    // cannot, the pages come as they are written.
-    madvise(block, used, MADV_POPULATE_WRITE);
+        // Memory had at once comes several times quicker than page by page as the picture is written. Where the
+        // system cannot, the pages come as they are written.
+        madvise(start + found->used, used - found->used, MADV_POPULATE_WRITE);
 #endif
-    return block;
+    }
+    return found->block;
+}
+
+std::optional<PixelPool::Waiting> PixelPool::resized(const Waiting& block, std::size_t size) noexcept {
+    void* const moved = mremap(block.block, block.size, size, MREMAP_MAYMOVE);
+    if (moved == MAP_FAILED) {
+        munmap(block.block, block.size);
+        return std::nullopt;
+    }
+    return Waiting{moved, size, std::min(block.used, size)};
 }
 
 void PixelPool::giveBack(void* block, std::size_t bytes) noexcept {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace pellivant {
@@ -9,10 +10,11 @@ namespace pellivant {
 /// Memory for the pixels of pictures, which come and go by the megabyte as the player goes about. Each block is mapped
 /// from the system on its own, so that one let go goes back whole, rather than leaving a hole in the heap. A block
 /// given back waits for the next picture of its size, so that a screen is decoded into memory that is already there,
-/// which is much quicker than into fresh memory. What waits beyond a fixed number of bytes goes back to the system,
-/// longest waiting first, when a block is next taken, and so on the taker's thread: the game's thread gives back a
-/// screen's pictures as the player moves on, and letting them go there would hold up the next screen, while most
-/// blocks are taken by the look-ahead's thread, on the side.
+/// which is much quicker than into fresh memory; a picture that finds none of its size is given the block that has
+/// waited longest, made its size, which keeps the pages that it has. What waits beyond a fixed number of bytes goes
+/// back to the system, longest waiting first, when a block is next taken, and so on the taker's thread: the game's
+/// thread gives back a screen's pictures as the player moves on, and letting them go there would hold up the next
+/// screen, while most blocks are taken by the look-ahead's thread, on the side.
 ///
 /// Any thread may take and give back. The pool must outlive the blocks that it gives out.
 class PixelPool {
@@ -45,6 +47,8 @@ private:
     /// Takes from what waits, longest waiting first, until no more than `bound` bytes wait. Under the lock.
     std::vector<Waiting> trim(std::size_t bound);
     static void unmap(const std::vector<Waiting>& blocks) noexcept;
+    /// The block of `size` bytes that holds the pages of `block`, where the system can make one, or else none.
+    static std::optional<Waiting> resized(const Waiting& block, std::size_t size) noexcept;
 
     const std::size_t kept_;
     mutable std::mutex mutex_;

@@ -35,23 +35,28 @@ std::size_t residentPages(void* block, std::size_t from, std::size_t to) {
     return count;
 }
 
-TEST(PixelPool, AGivenBackBlockIsTakenAgainOnlyForAPictureOfItsSize) {
+TEST(PixelPool, APictureTakesABlockOfItsSizeOrElseTheLongestWaitingMadeItsSize) {
     PixelPool pool;
     void* const first = pool.take(mebibyte);
     std::memset(first, 1, mebibyte);
+    void* const larger = pool.take(3 * mebibyte);
+    std::memset(larger, 1, 3 * mebibyte);
+    pool.giveBack(larger, 3 * mebibyte);
     pool.giveBack(first, mebibyte);
-    EXPECT_EQ(pool.waitingBytes(), mebibyte);
+    EXPECT_EQ(pool.waitingBytes(), 4 * mebibyte);
 
-    void* const larger = pool.take(2 * mebibyte); // of another size of block: a fresh one
-    EXPECT_NE(larger, first);
     const std::size_t smaller = 900 * 1024; // of the same size of block
     void* const again = pool.take(smaller);
-    ASSERT_EQ(again, first);
-    EXPECT_EQ(pool.waitingBytes(), 0U);
+    ASSERT_EQ(again, first) << "the one of its size, though another has waited longer";
     EXPECT_EQ(residentPages(again, smaller, mebibyte), 0U) << "it holds the larger picture's memory no longer";
+
+    auto* const other = static_cast<unsigned char*>(pool.take(2 * mebibyte)); // none of its size waits
+    EXPECT_EQ(pool.waitingBytes(), 0U);
+    EXPECT_EQ(residentPages(other, 0, 2 * mebibyte), 2 * mebibyte / pageSize());
+    std::memset(other, 2, 2 * mebibyte);
+    pool.giveBack(other, 2 * mebibyte);
     pool.giveBack(again, smaller);
-    pool.giveBack(larger, 2 * mebibyte);
-    EXPECT_EQ(pool.waitingBytes(), smaller + 2 * mebibyte);
+    EXPECT_EQ(pool.waitingBytes(), 2 * mebibyte + smaller);
 }
 
 TEST(PixelPool, WhatWaitsBeyondItsBoundGoesBackToTheSystemWhenABlockIsNextTakenLongestWaitingFirst) {
@@ -59,29 +64,30 @@ TEST(PixelPool, WhatWaitsBeyondItsBoundGoesBackToTheSystemWhenABlockIsNextTakenL
     {
         PixelPool pool(5 * mebibyte);
         std::vector<void*> blocks;
-        for (int block = 0; block < 3; ++block)
+        for (int block = 0; block < 4; ++block)
             blocks.push_back(pool.take(2 * mebibyte));
         void* const huge = pool.take(6 * mebibyte);
         for (void* block : blocks)
             pool.giveBack(block, 2 * mebibyte);
-        EXPECT_EQ(pool.waitingBytes(), 6 * mebibyte) << "the thread that gives back is not held up";
-        EXPECT_TRUE(mapped(blocks[0], 2 * mebibyte));
+        EXPECT_EQ(pool.waitingBytes(), 8 * mebibyte) << "the thread that gives back is not held up";
+        EXPECT_TRUE(mapped(blocks[1], 2 * mebibyte));
         pool.giveBack(huge, 6 * mebibyte); // beyond the bound by itself
         EXPECT_FALSE(mapped(huge, 6 * mebibyte));
 
-        void* const other = pool.take(mebibyte);
+        void* const again = pool.take(2 * mebibyte);
+        EXPECT_EQ(again, blocks[0]);
         EXPECT_EQ(pool.waitingBytes(), 4 * mebibyte);
-        EXPECT_FALSE(mapped(blocks[0], 2 * mebibyte));
-        EXPECT_TRUE(mapped(blocks[1], 2 * mebibyte));
-        pool.giveBack(other, mebibyte);
+        EXPECT_FALSE(mapped(blocks[1], 2 * mebibyte));
+        EXPECT_TRUE(mapped(blocks[2], 2 * mebibyte));
+        pool.giveBack(again, 2 * mebibyte);
 
         void* const small = pool.take(PixelPool::smallest - 1); // from the ordinary allocator, and never waits
         pool.giveBack(small, PixelPool::smallest - 1);
-        EXPECT_EQ(pool.waitingBytes(), 5 * mebibyte);
-        gone = {blocks[1], blocks[2], other};
+        EXPECT_EQ(pool.waitingBytes(), 6 * mebibyte);
+        gone = {blocks[0], blocks[2], blocks[3]};
     }
     for (void* block : gone)
-        EXPECT_FALSE(mapped(block, mebibyte)) << "what waits goes with the pool";
+        EXPECT_FALSE(mapped(block, 2 * mebibyte)) << "what waits goes with the pool";
 }
 
 TEST(PixelPool, WhatWaitsBeyondTwiceItsBoundGoesBackAtOnce) {
