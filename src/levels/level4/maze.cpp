@@ -13,7 +13,8 @@ constexpr int balls = 3;
 constexpr Point start{618, 225};
 /// The dimples of the top bar where the balls that have reached the star come to rest, one for each.
 constexpr std::array<Point, balls> dimples{{{340, 65}, {377, 65}, {414, 65}}};
-constexpr double rollSeconds = 0.4;
+constexpr double sinkSeconds = 0.3;
+constexpr double sunkScale = 0.35;
 constexpr double speed = 8; ///< per frame
 
 class Run {
@@ -66,12 +67,17 @@ private:
     void arrive(Clip& dot) {
         maze_.off(Event::frame);
         dot.setVisible(false);
-        // The ball shows in the star and rolls up into its dimple, so that the bar says how many are in.
+        // The ball sinks into the star hole and comes up in its dimple on the bar, so that the bar says how many
+        // are in. It goes under the board rather than across it: the walls stand between the hole and the bar.
         Clip& ball = maze_[numbered("d", used)];
         ball.disarm();
         ball.moveTo(maze_["ends"].position());
         ball.setVisible(true);
-        ball.tween({.seconds = rollSeconds, .to = dimples[used - 1]});
+        ball.tween({.seconds = sinkSeconds, .scale = sunkScale, .ease = Tween::Ease::sineIn},
+                   [&ball, dimple = dimples[used - 1]] {
+                       ball.setScale(1);
+                       ball.moveTo(dimple);
+                   });
         if (used == balls) {
             latch_.solve();
             return;
