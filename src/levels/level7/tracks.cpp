@@ -38,7 +38,9 @@ private:
         clip_["b1"].arm(Event::press, [this] { b1DownFun(); });
     }
 
+    /// The bar glows while the finger holds it, so that a stop's letting go shows.
     void b1DownFun() {
+        clip_["b1"].setGlow(Glow{.colour = 0xFFF1B0, .blur = 6, .strength = 3});
         clip_.on(Event::move, [this] { CheckDirection(); });
         clip_.on(Event::frame, [this] { mcenter(); });
         clip_.on(Event::releaseAnywhere, callfun);
@@ -74,6 +76,7 @@ private:
     void pauseAt(double y) const {
         for (const Event event : {Event::move, Event::frame, Event::releaseAnywhere})
             clip_.off(event);
+        clip_["b1"].setGlow({});
         moveHandle(std::clamp(y, least.y + handleReach, most.y - handleReach));
     }
 

@@ -64,7 +64,12 @@ TEST_F(Level7, ATryEndsOnReleaseOrStrayingOrTheWrongBranchButPausesAtAStop) {
     playUntilStep(7, "Tap the left die");
     run("tap d1; down b1; nudge 0,4 x5; up; expect frame door 3");
     run("tap d1; down b1; nudge -120,0; frames 2; expect frame door 3; up");
-    run("tap d1; down b1; nudge 0,4 x9; nudge 0,230; up; frames 2; expect frame track.ball 7");
+    // The handle glows while it is held, and no longer once a stop has let go of it.
+    run("tap d1; down b1; nudge 0,4 x9");
+    EXPECT_TRUE(clip("track.b1").glow());
+    run("nudge 0,230");
+    EXPECT_FALSE(clip("track.b1").glow());
+    run("up; frames 2; expect frame track.ball 7");
     run("down b1; nudge 0,4; frames 2; expect frame track.ball 8; up");
     // Steps back and forth during a hand-over neither restart it nor call it off.
     run("tap d1; down b1; nudge 0,4 x32; frames 4; nudge 0,-4 x3; nudge 0,4 x3; frames 2; expect shown ball1");
