@@ -22,6 +22,7 @@ public:
     Crank(Clip& clip, const Track& track, Action endTry) : clip_(clip), track_(track), callfun(std::move(endTry)) {
         showSegment();
         moveHandle(track_.handleY);
+        clip_["b1"].setGlow({}); // not held, whatever the last try ended with
         Start();
     }
 
