@@ -143,7 +143,7 @@ void Kesset2::describeRooms() {
           .right = "f2",
           .hotspots = {{"mv7", "f6", v.stickNum},
                        {"mv8", "f11", v.BoardDone},
-                       {"mv9", "f13", v.pencil1Num},
+                       {"mv9", "f13", v.pencil1Num, {"pencil1"}},
                        {"mv10", "f14", v.board1Num},
                        {"mv11", "f15", v.symbol1Num},
                        {"mv12", "f25", v.round1Num}}});
