@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,11 @@ using Handle = std::unique_ptr<T, Releaser<release>>;
 /// Frees an image, and gives its pixels back to where they came from (see images.h).
 void freeImage(SDL_Surface* image);
 using Surface = Handle<SDL_Surface, freeImage>;
+
+/// What the pixels of an image of that size take, at four bytes to a pixel.
+inline std::size_t pixelBytes(int width, int height) {
+    return std::size_t{4} * width * height;
+}
 
 class SdlError : public std::runtime_error {
 public:

@@ -46,10 +46,6 @@ Format formatOf(std::FILE* file) {
     return Format::other;
 }
 
-std::size_t bytesOf(int width, int height) {
-    return std::size_t{4} * width * height;
-}
-
 /// With its pixels from the pool, unless that is null. Null if there is no room for it.
 Surface uninitialisedImage(PixelPool* pool, int width, int height) noexcept {
     if (width <= 0 || height <= 0 || width > largestSide || height > largestSide)
@@ -57,11 +53,11 @@ Surface uninitialisedImage(PixelPool* pool, int width, int height) noexcept {
     if (!pool)
         return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     try {
-        void* const pixels = pool->take(bytesOf(width, height));
+        void* const pixels = pool->take(pixelBytes(width, height));
         Surface image(
             SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, 4 * width, SDL_PIXELFORMAT_ARGB8888));
         if (!image)
-            pool->giveBack(pixels, bytesOf(width, height));
+            pool->giveBack(pixels, pixelBytes(width, height));
         else
             image->userdata = pool; // freeImage gives the pixels back
         return image;
@@ -102,7 +98,7 @@ bool readJpeg(std::FILE* file, PixelPool* pool, Surface* image, std::size_t& byt
     jpeg_create_decompress(&jpeg);
     jpeg_stdio_src(&jpeg, file);
     jpeg_read_header(&jpeg, TRUE);
-    bytes = std::size_t{4} * jpeg.image_width * jpeg.image_height;
+    bytes = pixelBytes(static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height));
     if (image) {
         jpeg.out_color_space = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
         jpeg_start_decompress(&jpeg);
@@ -230,7 +226,7 @@ void freeImage(SDL_Surface* image) {
         return;
     auto* const pool = static_cast<PixelPool*>(image->userdata);
     void* const pixels = image->pixels;
-    const std::size_t bytes = bytesOf(image->w, image->h);
+    const std::size_t bytes = pixelBytes(image->w, image->h);
     SDL_FreeSurface(image);
     if (pool)
         pool->giveBack(pixels, bytes);
@@ -273,13 +269,13 @@ std::size_t imageBytes(const std::filesystem::path& file) {
     }
     case Format::png: {
         const PngReader png(opened.get(), file);
-        return std::size_t{4} * png.width() * png.height();
+        return pixelBytes(png.width(), png.height());
     }
     case Format::other:
         break;
     }
     const Surface image = readOther(file);
-    return std::size_t{4} * image->w * image->h;
+    return pixelBytes(image->w, image->h);
 }
 
 Surface whitened(Surface image) {

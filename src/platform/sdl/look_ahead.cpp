@@ -9,7 +9,7 @@ namespace pellivant {
 namespace {
 
 std::size_t bytesOf(const Surface& image) {
-    return std::size_t{4} * image->w * image->h;
+    return pixelBytes(image->w, image->h);
 }
 
 } // namespace

@@ -10,10 +10,6 @@ namespace {
 /// A screen is one large picture and some sprites: more threads would only hold more memory.
 constexpr std::size_t mostThreads = 4;
 
-std::size_t bytesOf(int width, int height) {
-    return std::size_t{4} * width * height;
-}
-
 std::vector<Surface> makeAll(const std::vector<const Recipe*>& recipes) {
     std::vector<Surface> images(recipes.size());
     std::atomic<std::size_t> next = 0;
@@ -46,7 +42,7 @@ void TextureCache::load(const std::vector<Recipe>& recipes) {
         Surface image = lookAhead_.take(recipe->key);
         if (!image)
             return false;
-        needed += bytesOf(image->w, image->h);
+        needed += pixelBytes(image->w, image->h);
         made.emplace_back(&recipe->key, std::move(image));
         return true;
     });
@@ -84,7 +80,7 @@ void TextureCache::lookAhead(const std::vector<Recipe>& recipes) {
             ahead.push_back(recipe);
             continue;
         }
-        const std::size_t bytes = bytesOf(found->second.texture.width, found->second.texture.height);
+        const std::size_t bytes = pixelBytes(found->second.texture.width, found->second.texture.height);
         if (kept + bytes <= lookAheadRoom_ && found->second.lastUsed != frame_) {
             upcoming_.insert(recipe.key);
             kept += bytes;
@@ -119,18 +115,18 @@ void TextureCache::makeRoom(std::size_t needed) {
     // Their pixels go back to their pool at once, so that what is made next can have their memory.
     for (auto spent = spare.begin(); spent != spare.end() && bytes_ + needed > budget_; ++spent) {
         const Texture& texture = (*spent)->second.texture;
-        bytes_ -= bytesOf(texture.width, texture.height);
+        bytes_ -= pixelBytes(texture.width, texture.height);
         entries_.erase(*spent);
     }
 }
 
 const Texture& TextureCache::keep(const std::string& key, Surface image) {
-    makeRoom(bytesOf(image->w, image->h));
+    makeRoom(pixelBytes(image->w, image->h));
     return adopt(key, std::move(image));
 }
 
 const Texture& TextureCache::adopt(const std::string& key, Surface image) {
-    const std::size_t bytes = bytesOf(image->w, image->h);
+    const std::size_t bytes = pixelBytes(image->w, image->h);
     const Entry& entry = entries_.emplace(key, Entry{canvas_.adopt(std::move(image)), frame_}).first->second;
     bytes_ += bytes;
     return entry.texture;
