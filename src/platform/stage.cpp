@@ -126,18 +126,23 @@ std::vector<const Picture*> Stage::upcomingPictures() const {
     for (Clip* clip : everyone) {
         // Keyframes tell an animation from a clip whose frames are whole screens.
         const auto& layers = clip->data_.layers;
-        if (clip->shown() && std::ranges::any_of(layers, [](const Layer& layer) { return !layer.motion.empty(); }))
-            for (const Layer& layer : layers)
-                if (layer.last > clip->frame())
-                    collect(layer, clip->broughtOn().lastShown_, pictures);
+        if (!clip->shown() || std::ranges::none_of(layers, [](const Layer& layer) { return !layer.motion.empty(); }))
+            continue;
+        const auto& lastShown = clip->broughtOn().lastShown_;
+        for (const Layer& layer : layers)
+            if (layer.last > clip->frame())
+                collect(layer, lastShown, pictures);
     }
     // What stands on this frame too may be hidden now, like the arrows in a close-up.
-    for (Clip* clip : everyone)
-        if (clip->shown())
-            for (const int frame : clip->nextFrames_)
-                for (const Layer& layer : clip->data_.layers)
-                    if (layer.standsOn(frame))
-                        collect(layer, clip->broughtOn().lastShown_, pictures);
+    for (Clip* clip : everyone) {
+        if (!clip->shown())
+            continue;
+        const auto& lastShown = clip->broughtOn().lastShown_;
+        for (const int frame : clip->nextFrames_)
+            for (const Layer& layer : clip->data_.layers)
+                if (layer.standsOn(frame))
+                    collect(layer, lastShown, pictures);
+    }
     std::unordered_set<const Picture*> seen;
     std::erase_if(pictures, [&](const Picture* picture) { return !seen.insert(picture).second; });
     return pictures;
