@@ -39,9 +39,14 @@ private:
         clip_["b1"].arm(Event::press, [this] { b1DownFun(); });
     }
 
-    /// The bar glows while the finger holds it, so that a stop's letting go shows.
+    /// The bar glows while the finger holds it, so that a stop's letting go shows: warm while the ball follows it, blue
+    /// while the ball waits for the steps that the bar has taken the wrong way, past a corner, to be taken back.
+    void showHeld(bool followed) const {
+        clip_["b1"].setGlow(Glow{.colour = followed ? 0xFFF1B0u : 0x5CCBFFu, .blur = 6, .strength = 3});
+    }
+
     void b1DownFun() {
-        clip_["b1"].setGlow(Glow{.colour = 0xFFF1B0, .blur = 6, .strength = 3});
+        showHeld(count >= 0);
         clip_.on(Event::move, [this] { CheckDirection(); });
         clip_.on(Event::frame, [this] { mcenter(); });
         clip_.on(Event::releaseAnywhere, callfun);
@@ -65,12 +70,14 @@ private:
         const int prevY = std::exchange(curY, static_cast<int>(std::floor(y * drawnScale)));
         if (curY == prevY)
             return;
+        // The first step of a try is measured from 0, not from the handle, and so may go against the ball.
+        const bool firstStep = !std::exchange(measured, true);
         const Track::Way way = curY > prevY ? Track::down : Track::up;
         clip_["round"].setRotation(clip_["round"].rotation() + (way == Track::down ? 0.1 : -0.1));
         if (stage_ == forkStage)
             stepAtFork(way);
         else
-            step(way);
+            step(way, firstStep);
     }
 
     /// A stop lets go of the handle, which stays where it can be grasped again.
@@ -81,9 +88,10 @@ private:
         moveHandle(std::clamp(y, least.y + handleReach, most.y - handleReach));
     }
 
-    void step(Track::Way way) {
+    void step(Track::Way way, bool firstStep) {
         count += way == track_.ways[stage_] ? 1 : -1;
         segment().show(std::max(count, 1));
+        showHeld(count >= 0 || firstStep);
         Clip& handOver = segment()["handOver"];
         if (!segment().shows(finalFrame) || handOver.frame() != 1)
             return;
@@ -101,6 +109,7 @@ private:
             count = segment().numberOf(down ? "lower" : "upper");
         count += way;
         segment().show(count);
+        showHeld(true);
         if (down ? !segment().shows(finalFrame) : count != segment().numberOf("upperEnd"))
             return;
         if (way == track_.winningWay)
@@ -114,8 +123,9 @@ private:
     std::size_t stage_ = 0;
     int count = 0; ///< the frame that the segment is asked for; steps the wrong way take it below 1
     int curY = 0;
-    bool val = false;  ///< the lower branch has been tried
-    bool val1 = false; ///< and the upper one
+    bool measured = false; ///< curY holds where the pointer was
+    bool val = false;      ///< the lower branch has been tried
+    bool val1 = false;     ///< and the upper one
 };
 
 } // namespace

@@ -79,6 +79,18 @@ TEST_F(Level7, ATryEndsOnReleaseOrStrayingOrTheWrongBranchButPausesAtAStop) {
     run("expect not armed d1; expect not shown s1; expect armed d2");
 }
 
+TEST_F(Level7, PastACornerTheBarGlowsBlueUntilItsWrongStepsAreTakenBack) {
+    playUntilStep(7, "Tap the left die");
+    const auto colour = [this] { return clip("track.b1").glow().value().colour; };
+    run("tap d1; down b1; nudge 0,1 x12");
+    const Colour following = colour();
+    run("nudge 0,1 x20; until shown ball1; nudge 0,1 x3; expect frame track.ball1 1");
+    EXPECT_NE(colour(), following);
+    run("nudge 0,-1 x3");
+    EXPECT_EQ(colour(), following);
+    run("nudge 0,-1 x2; expect frame track.ball1 2; up");
+}
+
 TEST_F(Level7, TheSmallestMoveOfTheHandleIsAStep) {
     playUntilStep(7, "Tap the left die");
     run("tap d1; down b1; nudge 0,1 x32; until shown ball1; nudge 0,-1 x30; until shown ball2");
