@@ -51,8 +51,11 @@ TEST_F(Level1, TheBirdDrinksOnlyLemonadeAndAnUnclosedPageStillYieldsItsContainer
     run("tap Left_btn; tap mv19; expect frame wish 1; tap a1; expect frame wish 3; tap a1 x2; expect value onedone "
         "false");
     run("tap md2; drag md11 cup.hit; expect holds 11; drag md2 cup.hit; drag md12 cup.hit; expect holds 12");
+    // Killed with the cup on its saucer, the game gives back the half-made cup, with its own icon, in place of the
+    // cup; the jug and the lemon still go in.
     resume();
-    run("settle; expect holds 27; expect frame md27 2; tap md27; drag md11 cup.hit; drag md12 cup.hit; tap panel.btn");
+    run("settle; expect holds 27; expect not holds 2; expect frame md27 2; tap md27; expect frame cup a2");
+    run("drag md11 cup.hit; expect frame md27 3; drag md12 cup.hit; expect frame md27 4; tap panel.btn");
     // Its note tells how to serve the lemonade as soon as it is made, on a page over the bird.
     run("expect frame wish 2");
     // The lemonade is in the strip until it is drunk, and only then is its cup on the saucer.
