@@ -89,6 +89,14 @@ TEST_F(Level10, TwoLocksOpenInTheRoomWithoutTheirCluesButGiveOnlyInTheCloseUp) {
             expect items 8)");
 }
 
+// The garden door's close-up shows the television beside it, off or on as it is in the salon.
+TEST_F(Level10, TheTelevisionBesideTheGardenDoorFollowsTheRemote) {
+    continueOn(37, {});
+    play("expect frame copy_f26 1");
+    continueOn(37, {"remote_hit"});
+    play("expect frame copy_f26 67");
+}
+
 TEST_F(Level10, ASaveWhileTheDoorOpensGivesTheKeyBack) {
     continueOn(37, {"finalkey_taken"});
     play("pace manual\ndrag md15 door.hit\nwait 500\nexpect items\npace auto");
