@@ -24,7 +24,7 @@ enum : ItemId {
 
 constexpr int boardPage = 2;
 constexpr int dishPage = 3;
-/// The frame of the dish on which its lid covers the fruit.
+/// The frame of the dish on which the full board shows where the knife goes.
 constexpr int covered = 2;
 
 /// Places for things that open nothing by being filled.
@@ -45,7 +45,7 @@ Kesset10::Kesset10(const Setting& setting)
 }
 
 void Kesset10::describeItems() {
-    // Until the dish is in the strip, any fruit leads to it, and its icon shows the fruit on the dish's board.
+    // Until the dish is in the strip, any fruit leads to it; the fruit's icon shows the fruit alone all the same.
     const auto fruit = [this](ItemId id, Flag& taken, const Flag& placed) {
         return Item{.id = id,
                     .taken = taken,
@@ -53,8 +53,7 @@ void Kesset10::describeItems() {
                     .page = dishPage,
                     .examinedWhen = isNot(anyFruitPlaced()),
                     .draggedOverPage = true,
-                    .panelAt = Point{512, 233},
-                    .look = [this](Clip& icon) { icon["board"].setVisible(!anyFruitPlaced().holds()); }};
+                    .panelAt = Point{512, 233}};
     };
     items({
         {.id = king, .taken = v.king_taken, .gone = v.king_hit},
@@ -185,10 +184,10 @@ void Kesset10::describePages() {
     page(boardPage, "boardPage",
          {places({{"king", v.king_hit, king}, {"queen", v.queen_hit, queen}, {"solider", v.solider_hit, solider}})});
 
-    const Mechanism lid = within("door1", {Keyhole{.item = knife, .used = v.knife_hit, .zone = ""}});
+    const Mechanism cut = within("door1", {Keyhole{.item = knife, .used = v.knife_hit, .zone = ""}});
     Sockets dish = places(fruitPlaces());
-    dish.full = v.fruit_hit; // as the last fruit is dropped; the lid comes down once the hand is free again
-    page(dishPage, {dish, Follows{v.fruit_hit, covered}, lid});
+    dish.full = v.fruit_hit; // as the last fruit is dropped; the knife's place shows once the hand is free again
+    page(dishPage, {dish, Follows{v.fruit_hit, covered}, cut});
     hand.onRearm = [this] { coverFullDish(); };
     panel.onClose = [this] { collectDish(); };
     onSetUp = panel.onClose;

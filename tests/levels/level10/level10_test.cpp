@@ -89,6 +89,14 @@ TEST_F(Level10, TwoLocksOpenInTheRoomWithoutTheirCluesButGiveOnlyInTheCloseUp) {
             expect items 8)");
 }
 
+// The garden door's close-up shows the television beside it, off or on as it is in the salon.
+TEST_F(Level10, TheTelevisionBesideTheGardenDoorFollowsTheRemote) {
+    continueOn(37, {});
+    play("expect frame copy_f26 1");
+    continueOn(37, {"remote_hit"});
+    play("expect frame copy_f26 67");
+}
+
 TEST_F(Level10, ASaveWhileTheDoorOpensGivesTheKeyBack) {
     continueOn(37, {"finalkey_taken"});
     play("pace manual\ndrag md15 door.hit\nwait 500\nexpect items\npace auto");
@@ -96,16 +104,13 @@ TEST_F(Level10, ASaveWhileTheDoorOpensGivesTheKeyBack) {
     play("drag md15 door.hit\nexpect label finalpages");
 }
 
-// While a fruit leads to the dish its icon shows the dish's board under it; once the dish is an icon of its own, no
-// fruit does.
+// A fruit leads to the dish until the dish is an icon of its own, which shows the fruit already on it.
 TEST_F(Level10, TheDishJoinsOnceEvenIfItsPageWasNeverClosed) {
     continueOn(4, {"fruit3_taken", "fruit4_taken"});
-    play("expect shown content.md10.board\nexpect shown content.md11.board");
-    play("tap md10\ndrag md10 panel.door.hit\nexpect items 11\nexpect not shown content.md11.board");
+    play("tap md10\ndrag md10 panel.door.hit\nexpect items 11");
     resume();
     play(R"(settle
             expect items 14 11
-            expect not shown content.md11.board
             expect shown content.md14.f3
             expect not shown content.md14.f4
             tap md11
@@ -141,7 +146,7 @@ TEST_F(Level10, ADishThatHasServedDoesNotJoin) {
     play("tap btn\nexpect items 5");
 }
 
-TEST_F(Level10, ADishThatWasClosedTooSoonHasItsLidWhenItIsOpenedAgain) {
+TEST_F(Level10, ADishThatWasClosedTooSoonShowsTheKnifesPlaceWhenItIsOpenedAgain) {
     continueOn(4, {"fruit1_hit", "fruit2_hit", "fruit3_hit", "fruit4_taken", "knife_taken"});
     play(R"(settle
             tap md14
