@@ -204,7 +204,8 @@ void Kesset4::describeContainers() {
             {Sockets{.item = star,
                      .sockets = socketsNamed("s", inventory.item(star).slots),
                      .full = v.all_stars_hit,
-                     .look = Sockets::Look::showsFrame2},
+                     .look = Sockets::Look::showsFrame2,
+                     .opensAfter = 1500}, // the finished sky is seen before it lifts away
              Offer{"pt2", whiteRoll}, Offer{"pt", bulb, v.bulb_taken4}});
     closeUp("f24", "bulb",
             {Sockets{.item = bulb,

@@ -118,6 +118,24 @@ TEST_F(Level4, AHastyReleaseIsIgnoredAndTheNextOneCounts) {
             expect value star_hitted2 true)");
 }
 
+TEST_F(Level4, TheFinishedSkyIsSeenBeforeItLiftsAndOpensEvenIfLeft) {
+    playUntilStep(4, "In the nursery, drag the four stars");
+    play(R"(tap Right_btn x2
+            tap m22
+            drag md2 ss
+            drag md2 ss
+            drag md2 ss
+            pace manual
+            drag md2 ss
+            wait 1000
+            expect value all_stars_hit true
+            expect frame ss 1
+            tap Down_btn
+            pace auto
+            tap m22
+            expect frame ss 14)");
+}
+
 TEST_F(Level4, AnOvershotDiamondNeedsAFreshVisit) {
     playUntilStep(4, "On the purple jewel box");
     play(R"(tap m24
