@@ -43,6 +43,12 @@ TEST_F(Level1, LeavingJustAfterASwitchIsWorkedLeavesInputOn) {
     run("tap Down_btn; tap mv21; expect frame bulb1 4; expect armed bulb1");
 }
 
+TEST_F(Level1, TheWaterRunsUntilTheBulbHasCharged) {
+    playUntilStep(1, "Fit the tap");
+    run("tap mv21; drag md14 door; tap water; drag md15 door; expect shown door.stream; tap Down_btn");
+    run("tap mv21; expect not shown door.stream; tap Down_btn; expect not shown copy_f33.stream");
+}
+
 TEST_F(Level1, TheWirelessOpensFromTheRoomAndOffersItsCoinsAtTheNextShowing) {
     playUntilStep(1, "In the parlour, put the valve");
     run("tap Left_btn; tap mv5; drag md20 door; tap Down_btn; expect armed mv5");
