@@ -8,7 +8,11 @@ namespace pellivant::level1 {
 void BulbLight::operator()(Prop& prop) const {
     Clip& clip = prop.clip;
     if (lit.isSet()) {
-        clip.script(prop.rest(), [&clip] { clip["bulb1"].show(finalFrame); });
+        clip.script(prop.rest(), [&clip] {
+            clip["bulb1"].show(finalFrame);
+            clip["stream"].setVisible(false);
+            clip["wheel"].show(1);
+        });
         Offer{"bulb1", item}(prop);
         return;
     }

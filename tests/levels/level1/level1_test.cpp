@@ -20,6 +20,16 @@ TEST_F(Level1, TheClockNeedsItsClueAndThreeUnbrokenRunsInAnyOrder) {
     run("tap mv17; tap d3 x6; tap d1 x3; tap d2 x4; expect armed paper");
 }
 
+TEST_F(Level1, EachClockHandTakesATapAlongAllOfItWithoutTakingAnothers) {
+    run("open 2; new; tap Right_btn; tap mv14; tap Down_btn; tap Right_btn; tap mv17");
+    // Just under the star, then along its shaft; the diamond's head and shaft; the ring.
+    for (const std::string at : {"540,122", "540,200"})
+        run("tap " + at + "; expect frame d1 6; expect frame d2 1; expect frame d3 1; tap Down_btn; tap mv17");
+    for (const std::string at : {"622,285", "572,256"})
+        run("tap " + at + "; expect frame d2 6; expect frame d1 1; expect frame d3 1; tap Down_btn; tap mv17");
+    run("tap 500,260; expect frame d3 6; expect frame d1 1; expect frame d2 1");
+}
+
 TEST_F(Level1, DialsStopOnTheirLastFaceAndRefuseWithoutTheirClue) {
     run("open 2; new; tap mv1; tap pillow1; tap d1 x8; tap d2 x4; tap d3 x3; tap d4 x12");
     run("expect frame d4 10; expect value ldd4793 false; tap Down_btn; tap mv1; expect frame d4 1");
@@ -33,11 +43,22 @@ TEST_F(Level1, LeavingJustAfterASwitchIsWorkedLeavesInputOn) {
     run("tap Down_btn; tap mv21; expect frame bulb1 4; expect armed bulb1");
 }
 
+TEST_F(Level1, TheWaterRunsUntilTheBulbHasCharged) {
+    playUntilStep(1, "Fit the tap");
+    run("tap mv21; drag md14 door; tap water; drag md15 door; expect shown door.stream; tap Down_btn");
+    run("tap mv21; expect not shown door.stream; tap Down_btn; expect not shown copy_f33.stream");
+}
+
 TEST_F(Level1, TheWirelessOpensFromTheRoomAndOffersItsCoinsAtTheNextShowing) {
     playUntilStep(1, "In the parlour, put the valve");
     run("tap Left_btn; tap mv5; drag md20 door; tap Down_btn; expect armed mv5");
     run("pace manual; tap ccc; expect not armed ccc; wait 400; expect armed Right_btn; pace auto");
     run("expect not armed mv7; expect not shown sss; tap Right_btn; tap Left_btn; expect armed mv7; expect shown sss");
+}
+
+TEST_F(Level1, TheWirelessCabinetOpensAtATapOnItsDoors) {
+    playUntilStep(1, "In the parlour, put the valve");
+    run("tap Left_btn; tap mv5; tap 460,420; expect frame door 1; drag md20 door; tap 460,420; expect frame door a5");
 }
 
 TEST_F(Level1, TheSideboardOpensFromTheRoomButKeepsItsBattery) {
