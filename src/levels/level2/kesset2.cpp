@@ -278,12 +278,13 @@ void Kesset2::describeLocks() {
         clip()["door"].after(400, [this] { clip().show("f21"); });
     };
     const TapSequence::Entry code = {4, 6, 3, 8, 5, 2};
-    // The paper has a place for each key of the code. A full line that has not opened the box never will, since later
-    // keys only make it longer: it is struck out until the typewriter is next come to.
+    // The paper has a place for each key of the code. A full wrong line never opens the box, since later keys only make
+    // it longer: it is struck out until the typewriter is next come to. The right code typed before its clue has been
+    // seen is not struck out, as it is not wrong: the box does not listen yet, as its dark lamp says.
     const auto strikesOutAFullLine =
         [this, code, dips = Flash{.child = "cc", .lasts = 150}](Clip& key, const TapSequence::Entry& entry) {
             dips(key);
-            if (entry.size() >= code.size() && !(entry == code && v.SymbolClue))
+            if (entry.size() >= code.size() && entry != code)
                 clip()["door"]["spoilt"].setVisible(true);
         };
     prop("f20", "door",

@@ -108,6 +108,13 @@ TEST_F(Level2, ThePadTakesOnlyItsFirstSixTapsAndASaveAsItLeadsOnGoesOnAtTheGlass
     play("pace auto\nexpect label f21\nexpect armed glass1\ntap Down_btn\ntap mv17\nexpect label f21");
 }
 
+// Typed before its clue has been seen, the right code is not taken, yet not struck out as wrong either.
+TEST_F(Level2, TheRightCodeBeforeItsClueIsNotStruckOut) {
+    play("open 3\nnew\ntap Right_btn x2\ntap mv17\nexpect label f20");
+    tapEach("c", {4, 6, 3, 8, 5, 2});
+    play("expect text typed 9 0 8 6 7 4\nexpect not shown spoilt\nexpect value SymbolDone false");
+}
+
 TEST_F(Level2, TheLensComesBackEvenIfThePlayerLeavesFirst) {
     playUntilStep(2, "Drag the lens");
     play(R"(tap Right_btn
