@@ -34,6 +34,23 @@ TEST_F(Level4, ABallThatReachesTheStarRestsInTheBarBesideIt) {
     EXPECT_EQ(clip("d1").position(), (Point{340, 65}));
 }
 
+TEST_F(Level4, ATapOnAPeekingBulbMovesWhatHidesItAside) {
+    // The tip of the bulb over the magazines, and the part of the other that shows past the pillow's corner.
+    play(R"(open 1
+            new
+            tap Right_btn
+            tap m8
+            tap 590,70
+            expect frame door 14
+            expect value bulb_taken8 false
+            tap Down_btn
+            tap Right_btn
+            tap m19
+            tap 236,430
+            expect frame door 16
+            expect value bulb_taken7 false)");
+}
+
 TEST_F(Level4, ASelectedTileWaitsForAnEmptyNeighbour) {
     playUntilStep(4, "Look at the sliding tiles");
     play(R"(tap m11
