@@ -163,7 +163,8 @@ void Kesset9::describeFurniture() {
     prop("f2", "cdoor",
          {Keyhole{.item = paper, .used = v.paper_hit, .opening = {.to = 2}},
           Keyhole{.item = fcandle, .used = v.fcandle_hit, .opening = {.to = "a3"}}, Lid{v.click18}});
-    prop("f2", "weatherButtons", {ClueButtons{.seen = {v.one, v.two, v.three}, .spent = v.color3}});
+    prop("f2", "weatherButtons",
+         {ClueButtons{.seen = {v.one, v.two, v.three}, .reminders = "plaque", .spent = v.color3}});
     prop("f2", "summitLid", {Blind{.seen = v.click1, .spent = v.num83}});
     prop("f2", "door",
          {Sockets{.sockets = {{"puchi", v.puchi_hit, puchi}, {"round", v.roundcoin_hit, bigcoin}},

@@ -34,6 +34,27 @@ TEST_F(Level9, NothingCanBeSkipped) {
             expect not armed c1)");
 }
 
+// Each weather sign is over in a moment, so a pressed button keeps its sign on a plaque under it, in the room's
+// resting picture and again on the next visit.
+TEST_F(Level9, AWeatherButtonKeepsItsSignOnceItHasShownIt) {
+    play(R"(open 8
+            new
+            tap Right_btn x2
+            expect not shown plaque1
+            expect not shown plaque2
+            expect not shown plaque3
+            tap a2
+            expect frame weatherButtons 1
+            expect value two true
+            expect shown plaque2
+            expect not shown plaque1
+            expect not shown plaque3
+            tap Left_btn
+            tap Right_btn
+            expect shown plaque2
+            expect not shown plaque1)");
+}
+
 TEST_F(Level9, TheHammerIsRefusedByWhatIsShutAndSurvivesASaveInMidBlow) {
     playUntilStep(9, "In the larder, use the hammer");
     play(R"(tap md15
