@@ -230,6 +230,11 @@ void Kesset1::describePickUps() {
     const Story coinTray{Offer{"coin1", coin1}, Offer{"coin2", coin2}, Offer{"coin3", coin3}, Offer{"coin4", coin4}};
     prop("f13", "door", coinTray);
     copy("main", "sss", coinTray);
+    // The close-up of the wireless shows the tray in its open cabinet, as the room does; the coins are taken from the
+    // room's view of it. The cabinet's doors bring it out when they have swung open.
+    Story trayInCabinet = coinTray;
+    trayInCabinet.push_back([this](Prop& prop) { prop.always([this, &prop] { prop.clip.setVisible(v.remoteclick); }); });
+    copy("f12", "tray", trayInCabinet);
 }
 
 void Kesset1::describeLocks() {
@@ -294,7 +299,13 @@ void Kesset1::describeContainers() {
     copy("f2", "copy_emptySide", {emptySide});
     // The wireless. Its button works from the room too.
     const Keyhole valveSocket{.item = valve, .used = v.remote_hit, .opening = {.to = "a3"}, .zone = ""};
-    prop("f12", "door", {valveSocket, Switch{"ccc", "ccc.d", v.remoteclick, 200}});
+    const Mechanism bringsOutTheTray = [](Prop& prop) {
+        prop.at("a5", [&prop] {
+            if (Clip* tray = prop.clip.parent() ? prop.clip.parent()->find("tray") : nullptr)
+                tray->setVisible(true);
+        });
+    };
+    prop("f12", "door", {valveSocket, Switch{"ccc", "ccc.d", v.remoteclick, 200}, bringsOutTheTray});
     // Its note, about the cabinet below it, is for the close-up.
     const auto noteHidden = [](Prop& prop) {
         prop.always([&prop] {
