@@ -256,7 +256,8 @@ void Kesset1::describePickUps() {
     // The close-up of the wireless shows the tray in its open cabinet, as the room does; the coins are taken from the
     // room's view of it. The cabinet's doors bring it out when they have swung open.
     Story trayInCabinet = coinTray;
-    trayInCabinet.push_back([this](Prop& prop) { prop.always([this, &prop] { prop.clip.setVisible(v.remoteclick); }); });
+    trayInCabinet.push_back(
+        [this](Prop& prop) { prop.always([this, &prop] { prop.clip.setVisible(v.remoteclick); }); });
     copy("f12", "tray", trayInCabinet);
 }
 
