@@ -55,6 +55,29 @@ Opening unlocked(const Frame& from, const Frame& to) {
     return {.from = from, .inputOn = from, .to = to};
 }
 
+/// A close-up's written note, too small to read in the room: the room's copy leaves it out.
+void noteUpClose(Prop& prop) {
+    if (prop.live())
+        return;
+    prop.always([&prop] {
+        if (Clip* note = prop.clip.find("note"))
+            note->setVisible(false);
+    });
+}
+
+/// The toy bird's card, where it asks for its drink, likewise.
+void birdsCardUpClose(Prop& prop) {
+    if (prop.live())
+        return;
+    prop.clip.cast("s1", [](Clip& bird) {
+        bird.onArrival([&bird] {
+            for (const char* card : {"wish", "note"})
+                if (Clip* words = bird.find(card))
+                    words->setVisible(false);
+        });
+    });
+}
+
 } // namespace
 
 Kesset1::Kesset1(const Setting& setting)
@@ -230,6 +253,12 @@ void Kesset1::describePickUps() {
     const Story coinTray{Offer{"coin1", coin1}, Offer{"coin2", coin2}, Offer{"coin3", coin3}, Offer{"coin4", coin4}};
     prop("f13", "door", coinTray);
     copy("main", "sss", coinTray);
+    // The close-up of the wireless shows the tray in its open cabinet, as the room does; the coins are taken from the
+    // room's view of it. The cabinet's doors bring it out when they have swung open.
+    Story trayInCabinet = coinTray;
+    trayInCabinet.push_back(
+        [this](Prop& prop) { prop.always([this, &prop] { prop.clip.setVisible(v.remoteclick); }); });
+    copy("f12", "tray", trayInCabinet);
 }
 
 void Kesset1::describeLocks() {
@@ -242,7 +271,7 @@ void Kesset1::describeLocks() {
                     Offer{"jar2", secondJar}});
     // The lemon box, and the bird that shows its clue
     closeUp("f24", {Dials{.answer = {7, 6, 8, 9}, .gate = v.onedone, .solved = v.four}, Offer{"jar3", thirdJar}});
-    closeUp("f23", {DrinkingBird{.served = v.lemon_hit, .drunk = v.onedone}});
+    closeUp("f23", {DrinkingBird{.served = v.lemon_hit, .drunk = v.onedone}, noteUpClose, birdsCardUpClose});
     // The candle chest, and the candles
     closeUp("f30", {Dials{.answer = {3, 5, 7, 9, 3, 1, 2, 4},
                           .gate = {v.lighter1_hit, v.lighter2_hit, v.lighter3_hit, v.lighter4_hit},
@@ -264,7 +293,7 @@ void Kesset1::describeLocks() {
         hand.play(2);
     };
     closeUp("f17", {TapCounts{.taps = {3, 4, 6}, .gate = v.numberknow, .solved = v.clock, .respond = stepOn},
-                    Offer{"paper", paper}});
+                    Offer{"paper", paper}, noteUpClose});
     whenShown("f16", [this] { v.numberknow.set(); });
     // The fruit tiles, whose clue is the jar holder
     closeUp("f42", {SwapPuzzle{.frmArr = {1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5},
@@ -273,7 +302,7 @@ void Kesset1::describeLocks() {
                                .glow = {.strength = 3},
                                .gate = jars_.complete(),
                                .solved = v.swap},
-                    Offer{"key", key}});
+                    Offer{"key", key}, noteUpClose});
 }
 
 void Kesset1::describeContainers() {
@@ -294,16 +323,15 @@ void Kesset1::describeContainers() {
     copy("f2", "copy_emptySide", {emptySide});
     // The wireless. Its button works from the room too.
     const Keyhole valveSocket{.item = valve, .used = v.remote_hit, .opening = {.to = "a3"}, .zone = ""};
-    prop("f12", "door", {valveSocket, Switch{"ccc", "ccc.d", v.remoteclick, 200}});
-    // Its note, about the cabinet below it, is for the close-up.
-    const auto noteHidden = [](Prop& prop) {
-        prop.always([&prop] {
-            if (Clip* note = prop.clip.find("note"))
-                note->setVisible(false);
+    const Mechanism bringsOutTheTray = [](Prop& prop) {
+        prop.at("a5", [&prop] {
+            if (Clip* tray = prop.clip.parent() ? prop.clip.parent()->find("tray") : nullptr)
+                tray->setVisible(true);
         });
     };
+    prop("f12", "door", {valveSocket, Switch{"ccc", "ccc.d", v.remoteclick, 200}, bringsOutTheTray});
     copy("main", "copy_f12",
-         {valveSocket, alsoInRoom(Switch{"ccc", "ccc.d", v.remoteclick, 200, unlocked("a4", "a5")}), noteHidden});
+         {valveSocket, alsoInRoom(Switch{"ccc", "ccc.d", v.remoteclick, 200, unlocked("a4", "a5")}), noteUpClose});
     // The dress, before the window and the jug
     whenShown("f25", [this] {
         clip()["f5"].setVisible(!v.flower5);
@@ -314,11 +342,11 @@ void Kesset1::describeContainers() {
     // The pink night table
     closeUp("f31", {Lid{v.pink, {}, "door"}, Offer{"tap", tap}});
     // The table lamp
-    closeUp("f32", {Lid{v.bulb1, {}, "bulb"}, Offer{"bulb", bulb}});
+    closeUp("f32", {Lid{v.bulb1, {}, "bulb"}, Offer{"bulb", bulb}, noteUpClose});
     // The water wheel over the sink
     closeUp("f33", {Keyhole{.item = tap, .used = v.tap_hit, .opening = unlocked(2, "a3"), .zone = ""},
                     Switch{"water", "water.ss", v.watertap, 150, {.to = "a5"}},
-                    Keyhole{.item = bulb, .used = v.bulb_hit, .zone = ""}, BulbLight{v.gg, litBulb}});
+                    Keyhole{.item = bulb, .used = v.bulb_hit, .zone = ""}, BulbLight{v.gg, litBulb}, noteUpClose});
     // The box with the yellow button
     closeUp("f44", {Lid{v.yellow, {}, "yellowbtn"}, Offer{"remote1", remote}});
 }

@@ -58,7 +58,9 @@ TEST_F(Level1, TheWirelessOpensFromTheRoomAndOffersItsCoinsAtTheNextShowing) {
 
 TEST_F(Level1, TheWirelessCabinetOpensAtATapOnItsDoors) {
     playUntilStep(1, "In the parlour, put the valve");
-    run("tap Left_btn; tap mv5; tap 460,420; expect frame door 1; drag md20 door; tap 460,420; expect frame door a5");
+    run("tap Left_btn; tap mv5; tap 460,420; expect frame door 1; drag md20 door; expect not shown tray");
+    // Its doors swing open onto the coin tray, as in the room.
+    run("tap 460,420; expect frame door a5; expect shown tray.coin1");
 }
 
 TEST_F(Level1, TheSideboardOpensFromTheRoomButKeepsItsBattery) {
@@ -87,6 +89,8 @@ TEST_F(Level1, TheBirdDrinksOnlyLemonadeAndAnUnclosedPageStillYieldsItsContainer
 TEST_F(Level1, WhatIsTakenOrPutAwayLeavesTheOtherScreensAndTheirNotes) {
     playUntilStep(1, "Roll up the apron");
     run("tap mv22; expect not shown jj; expect not shown f5; tap Down_btn");
+    // A close-up's note is read there, not in the room, where it would be too small.
+    run("expect not shown copy_f33.note; tap mv21; expect shown door.note; tap Down_btn");
     playUntilStep(1, "Tap a coin and drag");
     run("expect not shown copy_f12.note; tap md21; expect shown panel.coinNote");
     run("drag md21 panel.box; drag md22 panel.box; drag md23 panel.box; expect shown panel.coinNote");
