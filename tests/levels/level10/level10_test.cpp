@@ -129,6 +129,21 @@ TEST_F(Level10, TheDishInTheStripShowsItsFruitHalvedOnceCut) {
     play("expect frame content.md14.f1 2\nexpect frame content.md14.f4 2");
 }
 
+// The board that stays open while the knife goes in shows the cut there and then, as the strip does.
+TEST_F(Level10, TheOpenBoardShowsTheCutWithoutBeingReopened) {
+    playUntilStep(10, "Tap the cutting board and halve");
+    play(R"(tap md14
+            pace manual
+            drag md7 panel.door.hit
+            expect frame door1 2
+            expect not armed panel.btn
+            pace auto
+            settle
+            expect frame panel 3
+            expect frame door1 a3
+            expect frame content.md14.f1 2)");
+}
+
 TEST_F(Level10, ADishThatHasServedDoesNotJoin) {
     playUntilStep(10, "Tap any fruit");
     play(R"(tap Left_btn
