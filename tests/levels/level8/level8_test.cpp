@@ -50,6 +50,17 @@ TEST_F(Level8, ARoomCopyShowsProgressAndTheDrawersOffersItsMagnet) {
             expect not armed mv2)");
 }
 
+TEST_F(Level8, TheEggCasesPlateIsReadUpCloseAndNotInTheRoom) {
+    playUntilStep(8, "In the last room, open the purple case");
+    play(R"(tap Right_btn
+            tap mv20
+            tap click
+            expect shown door.note
+            tap Down_btn
+            expect frame copy_f26 a3
+            expect not shown copy_f26.note)");
+}
+
 TEST_F(Level8, TheTowerMovesOnlyTopPiecesAndNeverOntoSmallerOnes) {
     playUntilStep(8, "Drag the magnet");
     play(R"(tap mv11
