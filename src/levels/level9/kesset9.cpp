@@ -146,8 +146,13 @@ void Kesset9::describeFurniture() {
                      .glow = tileGlow,
                      .gate = v.puzzle2,
                      .solved = v.swap1,
-                     .then = [this] { clip()["door.num"].show(2); }},
-          within("num", {Follows{v.swap1, 2}, Lid{v.click40, {.to = 3}}, Keyhole{.item = pull, .used = v.pull_hit}})});
+                     .then =
+                         [this] {
+                             clip()["door.num"].show(2);
+                             clip()["door.note"].show(2);
+                         }},
+          within("num", {Follows{v.swap1, 2}, Lid{v.click40, {.to = 3}}, Keyhole{.item = pull, .used = v.pull_hit}}),
+          within("note", {Follows{v.swap1, 2}})});
 
     // The sitting room
     prop("f1", "knifeBox", {Follows{v.num58}, Offer{"knife", knife}});
