@@ -164,21 +164,21 @@ TEST_F(Level9, PegsMoveInOrderAndASolvingMoveThatIsLeftStillCounts) {
 // A thing changed on its page shows so in the strip at once, not only once what it gave has been taken.
 TEST_F(Level9, ThePotInTheStripShowsItsLidLifted) {
     playUntilStep(9, "Tap the coffee pot");
-    play("tap md8\nexpect frame md8 1\ntap panel.click\nexpect frame md8 2\ntap panel.btn");
+    play("tap md8\nexpect frame md8.a 1\ntap panel.click\nexpect frame md8.a 2\ntap panel.btn");
     resume();
-    play("expect frame md8 2");
+    play("expect frame md8.a 2");
 }
 
 TEST_F(Level9, TheCrockInTheStripIsOpenedThenBroken) {
     playUntilStep(9, "Tap the crock");
     play(R"(tap md12
             tap panel.click
-            expect frame md12 2
+            expect frame md12.a 2
             drag md19 panel.hit
-            expect frame md12 3
+            expect frame md12.a 3
             tap panel.btn)");
     resume();
-    play("expect frame md12 3");
+    play("expect frame md12.a 3\nexpect frame md12 1");
 }
 
 // The stone is still the stone once split, so the strip shows it split, as it does the opened and broken pots.
@@ -193,12 +193,12 @@ TEST_F(Level9, TheStoneInTheStripIsSplitByTheKnife) {
             tap seeds
             tap panel.btn
             tap md27
-            expect frame md27 1
+            expect frame md27.a 1
             drag md2 panel.hit
-            expect frame md27 2
+            expect frame md27.a 2
             tap panel.btn)");
     resume();
-    play("expect frame md27 2");
+    play("expect frame md27.a 2");
 }
 
 // What a page makes into a new thing lies there until it is taken: till then the strip keeps the old form, which
