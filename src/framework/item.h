@@ -40,9 +40,10 @@ inline Role turnsOver(const Flag& read, const std::string& child = {}) {
     return [&read, child](Clip& icon) { (child.empty() ? icon : icon[child]).show(read ? 2 : 1); };
 }
 
-/// The look of an item that changes twice on its page: frame 2 once `first` is set, frame 3 once `then` is.
-inline Role changesTwice(const Flag& first, const Flag& then) {
-    return [&first, &then](Clip& icon) { icon.show(then ? 3 : first ? 2 : 1); };
+/// The look of an item that changes twice on its page: the icon, or a child of it, shows frame 2 once `first` is set,
+/// frame 3 once `then` is.
+inline Role changesTwice(const Flag& first, const Flag& then, const std::string& child = {}) {
+    return [&first, &then, child](Clip& icon) { (child.empty() ? icon : icon[child]).show(then ? 3 : first ? 2 : 1); };
 }
 
 /// "md" and 5 make "md5".

@@ -88,27 +88,23 @@ void Kesset9::describeItems() {
          .gone = Condition{v.hammer1_hit, v.hammer2_hit, v.hammer3_hit, v.hammer4_hit, v.hammer5_hit}},
         {.id = heart, .count = &v.HeartCount, .pieces = {v.heart1, v.heart2}, .slots = {v.heart1_hit, v.heart2_hit}},
         {.id = pillow, .taken = v.pillow_taken, .gone = v.hand1_taken, .page = 2},
-        {.id = wire, .taken = v.wire_taken, .gone = v.wire1_taken, .page = 3, .look = turnsOver(v.click11)},
+        {.id = wire, .taken = v.wire_taken, .gone = v.wire1_taken, .page = 3},
         {.id = paper2, .taken = v.paper2_taken, .gone = v.num96, .page = 4},
         {.id = juck,
          .taken = v.juck_taken,
          .gone = v.mango_taken,
          .page = 5,
-         .look = changesTwice(v.click13, v.hammer4_hit)},
+         .look = changesTwice(v.click13, v.hammer4_hit, "a")},
         {.id = mango, .taken = v.mango_taken, .gone = v.seeds_taken, .page = 6},
-        {.id = seeds, .taken = v.seeds_taken, .gone = v.puchi_taken, .page = 7},
+        {.id = seeds, .taken = v.seeds_taken, .gone = v.puchi_taken, .page = 7, .look = turnsOver(v.knife2_hit, "a")},
         {.id = pot1,
          .taken = v.pot1_taken,
          .gone = v.hand2_taken,
          .page = 8,
-         .look = changesTwice(v.click14, v.hammer5_hit)},
+         .look = changesTwice(v.click14, v.hammer5_hit, "a")},
         {.id = matchbox, .taken = v.matchbox_taken, .gone = v.firestick_taken, .page = 9},
-        {.id = pot, .taken = v.pot_taken, .gone = v.key2_taken, .page = 10, .look = turnsOver(v.click15)},
-        {.id = candle,
-         .taken = v.candle_taken,
-         .gone = v.fcandle_taken,
-         .page = 11,
-         .look = turnsOver(v.firestick_hit)},
+        {.id = pot, .taken = v.pot_taken, .gone = v.key2_taken, .page = 10, .look = turnsOver(v.click15, "a")},
+        {.id = candle, .taken = v.candle_taken, .gone = v.fcandle_taken, .page = 11},
     });
 }
 
@@ -146,8 +142,13 @@ void Kesset9::describeFurniture() {
                      .glow = tileGlow,
                      .gate = v.puzzle2,
                      .solved = v.swap1,
-                     .then = [this] { clip()["door.num"].show(2); }},
-          within("num", {Follows{v.swap1, 2}, Lid{v.click40, {.to = 3}}, Keyhole{.item = pull, .used = v.pull_hit}})});
+                     .then =
+                         [this] {
+                             clip()["door.num"].show(2);
+                             clip()["door.note"].show(2);
+                         }},
+          within("num", {Follows{v.swap1, 2}, Lid{v.click40, {.to = 3}}, Keyhole{.item = pull, .used = v.pull_hit}}),
+          within("note", {Follows{v.swap1, 2}})});
 
     // The sitting room
     prop("f1", "knifeBox", {Follows{v.num58}, Offer{"knife", knife}});

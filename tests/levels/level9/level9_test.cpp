@@ -164,21 +164,74 @@ TEST_F(Level9, PegsMoveInOrderAndASolvingMoveThatIsLeftStillCounts) {
 // A thing changed on its page shows so in the strip at once, not only once what it gave has been taken.
 TEST_F(Level9, ThePotInTheStripShowsItsLidLifted) {
     playUntilStep(9, "Tap the coffee pot");
-    play("tap md8\nexpect frame md8 1\ntap panel.click\nexpect frame md8 2\ntap panel.btn");
+    play("tap md8\nexpect frame md8.a 1\ntap panel.click\nexpect frame md8.a 2\ntap panel.btn");
     resume();
-    play("expect frame md8 2");
+    play("expect frame md8.a 2");
 }
 
 TEST_F(Level9, TheCrockInTheStripIsOpenedThenBroken) {
     playUntilStep(9, "Tap the crock");
     play(R"(tap md12
             tap panel.click
-            expect frame md12 2
+            expect frame md12.a 2
             drag md19 panel.hit
-            expect frame md12 3
+            expect frame md12.a 3
             tap panel.btn)");
     resume();
-    play("expect frame md12 3");
+    play("expect frame md12.a 3\nexpect frame md12 1");
+}
+
+// The stone is still the stone once split, so the strip shows it split, as it does the opened and broken pots.
+TEST_F(Level9, TheStoneInTheStripIsSplitByTheKnife) {
+    playUntilStep(9, "Uncover the jug");
+    play(R"(tap md15
+            tap panel.click
+            drag md19 panel.hit
+            tap mango
+            tap panel.btn
+            tap md26
+            tap seeds
+            tap panel.btn
+            tap md27
+            expect frame md27.a 1
+            drag md2 panel.hit
+            expect frame md27.a 2
+            tap panel.btn)");
+    resume();
+    play("expect frame md27.a 2");
+}
+
+// What a page makes into a new thing lies there until it is taken: till then the strip keeps the old form, which
+// opens its page again, and does not look like the new thing that could be used.
+TEST_F(Level9, ABentHookStaysOnItsPageTillTaken) {
+    playUntilStep(9, "Tap the wire");
+    play(R"(tap md20
+            tap panel.click
+            expect frame md20 1
+            expect shown wire1)");
+}
+
+// The matchbox goes from its page with the match; the lit candle waits there while the strip shows it unlit.
+TEST_F(Level9, TheMatchTakesItsBoxAndTheLitCandleWaitsOnItsPage) {
+    playUntilStep(9, "Open the matchbox");
+    play(R"(tap md30
+            tap panel.click
+            tap firestick
+            tap panel.btn
+            tap md3
+            drag md31 panel.door
+            expect frame md3 1
+            expect shown fcandle)");
+}
+
+// The press's banner tells how the tiles move, and is taken down once they are in order.
+TEST_F(Level9, TheTileBannerGoesOnceTheRowIsInOrder) {
+    playUntilStep(9, "Take the bell pull");
+    play("expect frame door.note 1");
+    playUntilStep(9, "Open the hatch below the tiles");
+    play("expect frame door.note 2");
+    resume();
+    play("expect frame door.note 2");
 }
 
 } // namespace
