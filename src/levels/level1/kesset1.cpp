@@ -65,17 +65,19 @@ void noteUpClose(Prop& prop) {
     });
 }
 
-/// The toy bird's card, where it asks for its drink, likewise.
-void birdsCardUpClose(Prop& prop) {
-    if (prop.live())
-        return;
-    prop.clip.cast("s1", [](Clip& bird) {
-        bird.onArrival([&bird] {
-            for (const char* card : {"wish", "note"})
-                if (Clip* words = bird.find(card))
-                    words->setVisible(false);
+/// Cards that a clip of a close-up holds, where it tells what to do next, likewise.
+Mechanism cardsUpClose(std::string holder, std::vector<std::string> cards) {
+    return [holder = std::move(holder), cards = std::move(cards)](Prop& prop) {
+        if (prop.live())
+            return;
+        prop.clip.cast(holder, [cards = cards](Clip& clip) {
+            clip.onArrival([&clip, cards] {
+                for (const std::string& card : cards)
+                    if (Clip* words = clip.find(card))
+                        words->setVisible(false);
+            });
         });
-    });
+    };
 }
 
 } // namespace
@@ -271,7 +273,8 @@ void Kesset1::describeLocks() {
                     Offer{"jar2", secondJar}});
     // The lemon box, and the bird that shows its clue
     closeUp("f24", {Dials{.answer = {7, 6, 8, 9}, .gate = v.onedone, .solved = v.four}, Offer{"jar3", thirdJar}});
-    closeUp("f23", {DrinkingBird{.served = v.lemon_hit, .drunk = v.onedone}, noteUpClose, birdsCardUpClose});
+    closeUp("f23", {DrinkingBird{.served = v.lemon_hit, .drunk = v.onedone}, noteUpClose,
+                    cardsUpClose("s1", {"wish", "note"})});
     // The candle chest, and the candles
     closeUp("f30", {Dials{.answer = {3, 5, 7, 9, 3, 1, 2, 4},
                           .gate = {v.lighter1_hit, v.lighter2_hit, v.lighter3_hit, v.lighter4_hit},
@@ -346,7 +349,8 @@ void Kesset1::describeContainers() {
     // The water wheel over the sink
     closeUp("f33", {Keyhole{.item = tap, .used = v.tap_hit, .opening = unlocked(2, "a3"), .zone = ""},
                     Switch{"water", "water.ss", v.watertap, 150, {.to = "a5"}},
-                    Keyhole{.item = bulb, .used = v.bulb_hit, .zone = ""}, BulbLight{v.gg, litBulb}, noteUpClose});
+                    Keyhole{.item = bulb, .used = v.bulb_hit, .zone = ""}, BulbLight{v.gg, litBulb}, noteUpClose,
+                    cardsUpClose("bulb1", {"note"})});
     // The box with the yellow button
     closeUp("f44", {Lid{v.yellow, {}, "yellowbtn"}, Offer{"remote1", remote}});
 }

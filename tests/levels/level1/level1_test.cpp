@@ -91,6 +91,9 @@ TEST_F(Level1, WhatIsTakenOrPutAwayLeavesTheOtherScreensAndTheirNotes) {
     run("tap mv22; expect not shown jj; expect not shown f5; tap Down_btn");
     // A close-up's note is read there, not in the room, where it would be too small.
     run("expect not shown copy_f33.note; tap mv21; expect shown door.note; tap Down_btn");
+    playUntilStep(1, "The bulb has charged");
+    run("until frame copy_f33.bulb1 4; expect not shown copy_f33.bulb1.note");
+    run("tap mv21; expect shown door.bulb1.note; tap Down_btn");
     playUntilStep(1, "Tap a coin and drag");
     run("expect not shown copy_f12.note; tap md21; expect shown panel.coinNote");
     run("drag md21 panel.box; drag md22 panel.box; drag md23 panel.box; expect shown panel.coinNote");
