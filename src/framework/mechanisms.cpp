@@ -221,4 +221,13 @@ void WayOut::operator()(Prop& prop) const {
     });
 }
 
+void noteUpClose(Prop& prop) {
+    if (prop.live())
+        return;
+    prop.always([&prop] {
+        if (Clip* note = prop.clip.find("note"))
+            note->setVisible(false);
+    });
+}
+
 } // namespace pellivant

@@ -152,4 +152,8 @@ struct WayOut {
     void operator()(Prop& prop) const;
 };
 
+/// A close-up's written note, its child `note`, is for reading up close: a room's copy of the close-up leaves it out,
+/// where it would be too small to read.
+void noteUpClose(Prop& prop);
+
 } // namespace pellivant

@@ -55,17 +55,8 @@ Opening unlocked(const Frame& from, const Frame& to) {
     return {.from = from, .inputOn = from, .to = to};
 }
 
-/// A close-up's written note, too small to read in the room: the room's copy leaves it out.
-void noteUpClose(Prop& prop) {
-    if (prop.live())
-        return;
-    prop.always([&prop] {
-        if (Clip* note = prop.clip.find("note"))
-            note->setVisible(false);
-    });
-}
-
-/// Cards that a clip of a close-up holds, where it tells what to do next, likewise.
+/// Cards that a clip of a close-up holds, where it tells what to do next, are for reading up close too: the room's copy
+/// leaves them out.
 Mechanism cardsUpClose(std::string holder, std::vector<std::string> cards) {
     return [holder = std::move(holder), cards = std::move(cards)](Prop& prop) {
         if (prop.live())

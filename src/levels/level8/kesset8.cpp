@@ -52,16 +52,6 @@ void putOut(Clip& button) {
     button["tally"].show(1);
 }
 
-/// The egg case's plate is written to be read up close: in the room its words would only be a smudge.
-void noteUpClose(Prop& prop) {
-    if (prop.live())
-        return;
-    prop.always([&prop] {
-        if (Clip* note = prop.clip.find("note"))
-            note->setVisible(false);
-    });
-}
-
 } // namespace
 
 Kesset8::Kesset8(const Setting& setting) : LevelWith(setting, "pellivant8", Flags::outliveTheVisit, {.total = 37}) {
@@ -186,7 +176,7 @@ void Kesset8::describeContainers() {
     closeUp("f25",
             {Sockets{.item = wheel, .sockets = socketsNamed("w", inventory.item(wheel).slots), .full = v.wheel_hit},
              Offer{"knife", knife}});
-    // The three-items box
+    // The three-items box; its plate is read up close
     closeUp("f26", {Lid{v.click21}, OneOfThree{.item = chosenItem, .choice = &v.red}, noteUpClose});
     prop("f3", "drawer", {Lid{v.click20}, Offer{"shape_3", shape, v.shape3}});
 }
