@@ -166,7 +166,7 @@ void Kesset10::describeLocks() {
         "f24",
         {Dials{
              .answer = {7, 5, 9, 7}, .gate = v.knife_hit, .solved = v.fruitdone, .then = [this] { v.obj14Num.set(); }},
-         Offer{"shape_1", shape, v.shape1}});
+         Offer{"shape_1", shape, v.shape1}, noteUpClose});
     closeUp("f29", {Dials{.answer = {5, 3, 6, 8}, .gate = v.remote_hit, .solved = v.num42}, Offer{"key", key}});
 }
 
